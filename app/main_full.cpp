@@ -1,0 +1,3 @@
+#include "PogglewoodMain.h"
+
+int main(int argc, char** argv) { return pogglewoodMain(argc, argv, "game_full"); }

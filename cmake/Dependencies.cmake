@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+# Debian's SDL2_image config carries a broken version string: no version here.
+find_package(SDL2_image REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(box2d REQUIRED CONFIG)
+find_package(pugixml REQUIRED CONFIG)
+find_package(nlohmann_json REQUIRED CONFIG)
+find_package(ZLIB REQUIRED)
+find_package(CURL REQUIRED)
+find_package(Threads REQUIRED)

@@ -1,0 +1,11 @@
+# Project warnings: applied to our own targets only.
+function(pogglewood_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# A static library made of every source below a folder.
+function(pogglewood_layer target dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${target} STATIC ${sources})
+  pogglewood_warnings(${target})
+endfunction()

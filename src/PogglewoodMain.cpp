@@ -1,0 +1,24 @@
+#include "PogglewoodMain.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "runtime/app/Application.h"
+#include "runtime/app/CommandLine.h"
+
+int pogglewoodMain(int argc, char** argv, const std::string& edition) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  rt::ParseResult parsed = rt::parseCommandLine(args);
+  std::string program = edition == "game_kids" ? "pogglewood-kids" : "pogglewood";
+  if (parsed.help) {
+    std::fputs(rt::usage(program).c_str(), stdout);
+    return 0;
+  }
+  if (!parsed.ok) {
+    std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(), rt::usage(program).c_str());
+    return 2;
+  }
+  rt::Application app(parsed.options, program);
+  if (!app.start()) return 1;
+  return app.run();
+}

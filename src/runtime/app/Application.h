@@ -1,0 +1,67 @@
+#pragma once
+// The main loop. `frame()` runs one runtime frame and returns, so the loop can
+// be driven by a browser later; `run()` paces frames in a window and runs them
+// free on the virtual clock when headless.
+#include <string>
+
+#include "runtime/app/CommandLine.h"
+#include "runtime/core/Signal.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace rt {
+
+class SdlPlatform;
+
+class Application {
+ public:
+  Application(Options options, std::string title);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Opens SDL (a window unless headless); false when that fails.
+  bool start();
+  // Runs frames until quit or the frame limit; returns the exit code.
+  int run();
+  // One frame: events, then the runtime frame; false once the program should end.
+  bool frame();
+  void quit(int code = 0) {
+    running_ = false;
+    exitCode_ = code;
+  }
+
+  const Options& options() const { return options_; }
+  SDL_Window* window() const { return window_; }
+  std::int64_t framesRun() const { return framesRun_; }
+
+  static Application* current() { return current_; }
+
+  // Every SDL event, before the runtime frame (input, window changes).
+  Signal<const SDL_Event&>& sdlEvent() { return sdlEvent_; }
+  // Focus lost or minimised, and back.
+  Signal<>& deactivated() { return deactivated_; }
+  Signal<>& activated() { return activated_; }
+  // After the last frame, before SDL closes.
+  Signal<>& stopping() { return stopping_; }
+
+ private:
+  void pumpEvents();
+
+  Options options_;
+  std::string title_;
+  SDL_Window* window_ = nullptr;
+  bool sdlStarted_ = false;
+  bool running_ = false;
+  bool active_ = true;
+  int exitCode_ = 0;
+  std::int64_t framesRun_ = 0;
+  Signal<const SDL_Event&> sdlEvent_;
+  Signal<> deactivated_;
+  Signal<> activated_;
+  Signal<> stopping_;
+  static Application* current_;
+};
+
+}  // namespace rt

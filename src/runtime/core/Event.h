@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "runtime/core/Record.h"
+
+namespace rt {
+
+class EventDispatcher;
+
+struct Event {
+  Event(std::string type, bool bubbles = false, Record data = nullptr)
+      : type(std::move(type)), bubbles(bubbles), data(std::move(data)) {}
+
+  std::string type;
+  bool bubbles = false;
+  Record data;
+  EventDispatcher* target = nullptr;
+  EventDispatcher* currentTarget = nullptr;
+
+  void stopPropagation() { stopped = true; }
+  bool stopped = false;
+};
+
+}  // namespace rt

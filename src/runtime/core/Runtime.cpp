@@ -1,0 +1,49 @@
+#include "runtime/core/Runtime.h"
+
+#include <SDL.h>
+
+#include "runtime/platform/FakePlatform.h"
+
+namespace rt {
+
+namespace {
+std::unique_ptr<Runtime>& slot() {
+  static std::unique_ptr<Runtime> runtime;
+  return runtime;
+}
+}  // namespace
+
+Runtime::Runtime() = default;
+
+Runtime& Runtime::instance() {
+  auto& s = slot();
+  if (!s) s.reset(new Runtime());
+  return *s;
+}
+
+void Runtime::reset() { slot().reset(new Runtime()); }
+
+double Runtime::nowMs() const {
+  if (virtualClock_) return virtualNow_;
+  return static_cast<double>(SDL_GetTicks64());
+}
+
+Platform& Runtime::platform() {
+  if (!platform_) platform_ = std::make_shared<FakePlatform>();
+  return *platform_;
+}
+
+void Runtime::runFrame(double dtSeconds) {
+  timers_.tick(nowMs());
+  ++nativeFrames_;
+  nativeEnterFrame_.dispatch();
+  nativeDelays_.tick();
+  if (!gpuRunning_) return;
+  ++gpuFrames_;
+  for (int p = 0; p < static_cast<int>(GpuPhase::Count); ++p) {
+    gpuPhases_[p].dispatch(dtSeconds);
+    if (static_cast<GpuPhase>(p) == GpuPhase::Delays) gpuDelays_.tick();
+  }
+}
+
+}  // namespace rt
