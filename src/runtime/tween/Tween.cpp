@@ -6,11 +6,11 @@
 
 namespace rt {
 
-Tween::Tween(TweenEngine* engine, Tweenable& target, double duration, std::vector<Property> properties,
+Tween::Tween(TweenEngine* engine, const TweenTarget& target, double duration, std::vector<Property> properties,
              TweenOptions options, Ease ease)
     : engine_(engine),
-      target_(&target),
-      life_(target.tweenLife()),
+      key_(target.key),
+      life_(target.life),
       duration_(std::max(0.0, duration)),
       properties_(std::move(properties)),
       options_(std::move(options)),

@@ -7,7 +7,7 @@
 
 #include "runtime/core/Lifetime.h"
 #include "runtime/tween/Ease.h"
-#include "runtime/tween/Tweenable.h"
+#include "runtime/tween/TweenTarget.h"
 
 namespace rt {
 
@@ -92,7 +92,8 @@ class Tween {
 
   double duration() const { return duration_; }
   bool timeBased() const { return options_.timeBased(); }
-  const Tweenable* target() const { return target_; }
+  // The identity of what it animates (the object's address).
+  const void* target() const { return key_; }
   // Whether the tween still animates that property (a newer tween may have taken it).
   bool animates(std::string_view property) const;
 
@@ -106,8 +107,8 @@ class Tween {
     bool live = true;
   };
 
-  Tween(TweenEngine* engine, Tweenable& target, double duration, std::vector<Property> properties, TweenOptions options,
-        Ease ease);
+  Tween(TweenEngine* engine, const TweenTarget& target, double duration, std::vector<Property> properties,
+        TweenOptions options, Ease ease);
 
   bool targetAlive() const;
   void start();
@@ -117,7 +118,7 @@ class Tween {
   bool anyLive() const;
 
   TweenEngine* engine_;
-  Tweenable* target_;
+  const void* key_;
   LifeToken life_;
   double duration_;
   std::vector<Property> properties_;

@@ -30,13 +30,13 @@ TweenEngine::~TweenEngine() {
   }
 }
 
-std::shared_ptr<Tween> TweenEngine::to(Tweenable& target, double duration, const TweenValues& values,
+std::shared_ptr<Tween> TweenEngine::to(const TweenTarget& target, double duration, const TweenValues& values,
                                        TweenOptions options) {
-  if (target.tweenLife().expired()) return nullptr;
+  if (target.life.expired() || !target.accessor) return nullptr;
   std::vector<Tween::Property> properties;
   properties.reserve(values.size());
   for (auto& [name, value] : values) {
-    TweenAccessor accessor = target.tweenAccessor(name);
+    TweenAccessor accessor = target.accessor(name);
     if (!accessor) {
       log("Tween: no tweenable property '" + name + "'");
       continue;
@@ -59,7 +59,7 @@ std::shared_ptr<Tween> TweenEngine::to(Tweenable& target, double duration, const
 
 void TweenEngine::takeOver(Tween& starter) {
   for (auto& other : tweens_) {
-    if (other.get() == &starter || other->done_ || !other->started_ || other->target_ != starter.target_) continue;
+    if (other.get() == &starter || other->done_ || !other->started_ || other->key_ != starter.key_) continue;
     for (auto& mine : starter.properties_)
       for (auto& theirs : other->properties_)
         if (theirs.live && theirs.name == mine.name) theirs.live = false;
@@ -67,9 +67,9 @@ void TweenEngine::takeOver(Tween& starter) {
   }
 }
 
-void TweenEngine::killTweensOf(const Tweenable& target) {
+void TweenEngine::killTweensOf(const void* key) {
   for (auto& t : tweens_)
-    if (t->target_ == &target) t->done_ = true;
+    if (t->key_ == key) t->done_ = true;
   compact();
 }
 
@@ -86,9 +86,9 @@ void TweenEngine::resumeAll() {
   for (auto& t : tweens_) t->paused_ = false;
 }
 
-bool TweenEngine::isTweening(const Tweenable& target) const {
+bool TweenEngine::isTweening(const void* key) const {
   return std::any_of(tweens_.begin(), tweens_.end(),
-                     [&](auto& t) { return !t->done_ && t->target_ == &target && t->targetAlive(); });
+                     [&](auto& t) { return !t->done_ && t->key_ == key && t->targetAlive(); });
 }
 
 std::size_t TweenEngine::count() const {

@@ -27,14 +27,26 @@ class TweenEngine {
   // Tweens the target's properties to `values` over `duration` frames (seconds
   // when time-based). Unknown properties are logged and skipped; with none left
   // the result is null. Without a delay the tween starts at once.
-  std::shared_ptr<Tween> to(Tweenable& target, double duration, const TweenValues& values, TweenOptions options = {});
+  std::shared_ptr<Tween> to(const TweenTarget& target, double duration, const TweenValues& values,
+                            TweenOptions options = {});
+  std::shared_ptr<Tween> to(Tweenable& target, double duration, const TweenValues& values, TweenOptions options = {}) {
+    return to(TweenTarget::of(target), duration, values, std::move(options));
+  }
+  std::shared_ptr<Tween> to(DisplayObject& target, double duration, const TweenValues& values,
+                            TweenOptions options = {}) {
+    return to(TweenTarget::of(target), duration, values, std::move(options));
+  }
 
   // Ends every tween of the target (started or waiting), without completions.
-  void killTweensOf(const Tweenable& target);
+  void killTweensOf(const void* key);
+  void killTweensOf(const Tweenable& target) { killTweensOf(static_cast<const void*>(&target)); }
+  void killTweensOf(const DisplayObject& target) { killTweensOf(static_cast<const void*>(&target)); }
   void killAll();
   void pauseAll();
   void resumeAll();
-  bool isTweening(const Tweenable& target) const;
+  bool isTweening(const void* key) const;
+  bool isTweening(const Tweenable& target) const { return isTweening(static_cast<const void*>(&target)); }
+  bool isTweening(const DisplayObject& target) const { return isTweening(static_cast<const void*>(&target)); }
   std::size_t count() const;
 
   // One frame: frame-counted tweens move by one frame, time-based ones by dt.
