@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "games/GameSettings.h"
+#include "games/ShellServices.h"
 #include "games/ProgressStore.h"
 #include "games/structure/PackStructure.h"
 
@@ -65,6 +66,14 @@ class GameEngine {
   // A frame count written for 60 frames a second, at the stage's frame rate.
   static std::uint32_t getNewFrames(std::uint32_t frames);
 
+  // Ends the current level: a win keeps its best stars and time, sends the
+  // total score and opens "complete"; a loss only opens "lost". levelTime in ms.
+  void startEndLevel(bool isComplete, std::uint32_t levelTime = 0, std::uint32_t stars = 0,
+                     bool isBonusLevel = false);
+  // Marks the medal complete and reports it once (portal in a web page, Game
+  // Center on iOS); an unknown or complete medal does nothing.
+  void unlockMedal(const std::string& key);
+
   bool debug() const { return debug_; }
   void debug(bool on) { debug_ = on; }
 
@@ -73,8 +82,12 @@ class GameEngine {
 
   ProgressStore* progress() const { return progress_.get(); }
 
+  ShellServices* services() const { return services_.get(); }
+  void setServices(std::shared_ptr<ShellServices> services) { services_ = std::move(services); }
+
  private:
   GameEngine() = default;
+  void submitScore();
 
   std::shared_ptr<pugi::xml_document> packsXml_;
   std::vector<structure::PackStructure> packs_;
@@ -82,7 +95,12 @@ class GameEngine {
   std::uint32_t currentLevel_ = 0;
   std::unique_ptr<ProgressStore> progress_;
   GameSettings settings_;
+  std::shared_ptr<ShellServices> services_;
   bool debug_ = false;
 };
+
+// A level time in whole milliseconds for `startEndLevel`: rounded half up,
+// a negative time (a diving score above 2000) counts as 0.
+std::uint32_t levelTimeMs(double ms);
 
 }  // namespace games
