@@ -1,0 +1,32 @@
+#!/usr/bin/env python3
+"""Writes every SVG source of the screen art into assets/.
+
+Run from anywhere: python3 tools/art/make_art.py. The output is committed; the
+atlas builder rasterises it at build time.
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+import make_buttons  # noqa: E402
+
+
+def write(folder, docs):
+    path = os.path.join(ROOT, folder)
+    os.makedirs(path, exist_ok=True)
+    for name, doc in sorted(docs.items()):
+        with open(os.path.join(path, name + ".svg"), "w", encoding="utf-8") as fh:
+            fh.write(doc.svg())
+    return len(docs)
+
+
+def main():
+    write("assets/art/depositary", make_buttons.buttons())
+
+
+if __name__ == "__main__":
+    main()
