@@ -473,9 +473,47 @@ def sky(doc, w, h, top=SKY_TOP, low=SKY_LOW):
     return rect(0, 0, w, h, 0, doc.lin(top, low), sw=0)
 
 
+def glow(doc, x, y, r, color="#FFF6C8", opacity=0.8):
+    """A soft round glow fading out to nothing."""
+    key = "glow_%s_%s" % (color.lstrip("#"), f(opacity).replace(".", "p"))
+    doc.define(key, '<radialGradient id="@ID"><stop offset="0" stop-color="%s" stop-opacity="%s"/>'
+                    '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>' % (color, f(opacity), color))
+    return circle(x, y, r, "url(#%s)" % key, sw=0)
+
+
+def smooth_path(points, closed_bottom=None):
+    """A smooth curve through points (Catmull-Rom); closed_bottom=y closes it down to that y."""
+    d = ["M%s %s" % (f(points[0][0]), f(points[0][1]))]
+    for i in range(len(points) - 1):
+        p0 = points[i - 1] if i > 0 else points[i]
+        p1, p2 = points[i], points[i + 1]
+        p3 = points[i + 2] if i + 2 < len(points) else p2
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6.0, p1[1] + (p2[1] - p0[1]) / 6.0)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6.0, p2[1] - (p3[1] - p1[1]) / 6.0)
+        d.append("C%s %s %s %s %s %s" % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1])))
+    if closed_bottom is not None:
+        d.append("L%s %s L%s %s Z" % (f(points[-1][0]), f(closed_bottom), f(points[0][0]), f(closed_bottom)))
+    return " ".join(d)
+
+
+def foliage(doc, cx, cy, r, color=GRASS, sw=SW, seed=0):
+    """A leafy clump of overlapping blobs, lit from the top left."""
+    blobs = []
+    for i in range(7):
+        a = math.radians(i * 51 + seed * 23)
+        rr = r * (0.55 + 0.12 * ((i * 7 + seed) % 3))
+        blobs.append((cx + math.cos(a) * r * 0.5, cy + math.sin(a) * r * 0.42, rr))
+    blobs.append((cx, cy, r * 0.7))
+    out = [group("".join(circle(x, y, rr, color, sw * 2) for x, y, rr in blobs))]
+    out.append("".join(circle(x, y, rr, doc.lit(color), sw=0) for x, y, rr in blobs))
+    out.append(ellipse(cx - r * 0.35, cy - r * 0.45, r * 0.25, r * 0.12, "#FFFFFF", sw=0,
+                       extra='opacity="0.3" transform="rotate(-30 %s %s)"' % (f(cx - r * 0.35), f(cy - r * 0.45))))
+    return "".join(out)
+
+
 def sun(doc, x, y, r):
-    glow = circle(x, y, r * 2.2, "#FFF6C8", sw=0, extra='opacity="0.55" filter="%s"' % doc.blur(r * 0.4))
-    return glow + circle(x, y, r, doc.rad("#FFFBE0", "#FFD76A", stops=[(0, "#FFFDF0"), (0.6, "#FFE98A"), (1, "#FFD35A")]), sw=0)
+    glow_ = glow(doc, x, y, r * 2.6, "#FFF6C8", 0.9)
+    return glow_ + circle(x, y, r, doc.rad("#FFFBE0", "#FFD76A", stops=[(0, "#FFFDF0"), (0.6, "#FFE98A"), (1, "#FFD35A")]), sw=0)
 
 
 # Characters --------------------------------------------------------------------------

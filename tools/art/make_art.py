@@ -13,6 +13,8 @@ sys.path.insert(0, HERE)
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 import make_buttons  # noqa: E402
+import make_scenes  # noqa: E402
+import make_title  # noqa: E402
 
 
 def write(folder, docs):
@@ -25,7 +27,12 @@ def write(folder, docs):
 
 
 def main():
-    write("assets/art/depositary", make_buttons.buttons())
+    screens = make_buttons.buttons()
+    screens["AssetSelectLevelBg"] = make_scenes.select_level_bg()
+    screens["AssetGameTittle"] = make_title.title()
+    write("assets/art/depositary", screens)
+    write("assets/art/depositary_game", {"AssetsGameBg%d" % i: make_scenes.level_bg(i) for i in (1, 2, 3)})
+    write("assets/art/preroll", {"preroll": make_scenes.preroll()})
 
 
 if __name__ == "__main__":
