@@ -15,6 +15,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 import make_buttons  # noqa: E402
 import make_scenes  # noqa: E402
 import make_title  # noqa: E402
+import make_screens  # noqa: E402
 
 
 def write(folder, docs):
@@ -30,6 +31,7 @@ def main():
     screens = make_buttons.buttons()
     screens["AssetSelectLevelBg"] = make_scenes.select_level_bg()
     screens["AssetGameTittle"] = make_title.title()
+    screens.update(make_screens.screens())
     write("assets/art/depositary", screens)
     write("assets/art/depositary_game", {"AssetsGameBg%d" % i: make_scenes.level_bg(i) for i in (1, 2, 3)})
     write("assets/art/preroll", {"preroll": make_scenes.preroll()})
