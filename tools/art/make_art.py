@@ -16,6 +16,7 @@ import make_buttons  # noqa: E402
 import make_scenes  # noqa: E402
 import make_title  # noqa: E402
 import make_screens  # noqa: E402
+import make_help  # noqa: E402
 
 
 def write(folder, docs):
@@ -33,7 +34,9 @@ def main():
     screens["AssetGameTittle"] = make_title.title()
     screens.update(make_screens.screens())
     write("assets/art/depositary", screens)
-    write("assets/art/depositary_game", {"AssetsGameBg%d" % i: make_scenes.level_bg(i) for i in (1, 2, 3)})
+    game = {"AssetsGameBg%d" % i: make_scenes.level_bg(i) for i in (1, 2, 3)}
+    game.update(make_help.helps())
+    write("assets/art/depositary_game", game)
     write("assets/art/preroll", {"preroll": make_scenes.preroll()})
 
 
