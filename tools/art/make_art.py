@@ -17,13 +17,17 @@ import make_scenes  # noqa: E402
 import make_title  # noqa: E402
 import make_screens  # noqa: E402
 import make_help  # noqa: E402
+import make_symbols  # noqa: E402
+import json  # noqa: E402
 
 
 def write(folder, docs):
     path = os.path.join(ROOT, folder)
     os.makedirs(path, exist_ok=True)
     for name, doc in sorted(docs.items()):
-        with open(os.path.join(path, name + ".svg"), "w", encoding="utf-8") as fh:
+        target = os.path.join(path, name + ".svg")
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, "w", encoding="utf-8") as fh:
             fh.write(doc.svg())
     return len(docs)
 
@@ -38,6 +42,12 @@ def main():
     game.update(make_help.helps())
     write("assets/art/depositary_game", game)
     write("assets/art/preroll", {"preroll": make_scenes.preroll()})
+    svgs, manifests = make_symbols.symbols()
+    write("assets/symbols", svgs)
+    for name, node in sorted(manifests.items()):
+        with open(os.path.join(ROOT, "assets/symbols", name + ".json"), "w", encoding="utf-8") as fh:
+            json.dump(node, fh, indent=2)
+            fh.write("\n")
 
 
 if __name__ == "__main__":
