@@ -186,10 +186,6 @@ void ZuvoTandrilGameFrameworkAddons::startModules() {
   ZuvoTandrilGameFrameworkAddonsLocalisation::ini();
 }
 
-void ZuvoTandrilGameFrameworkAddons::registerRuntimeHandlers() {}
-
-void ZuvoTandrilGameFrameworkAddons::tandril(rt::Renderer* renderer) { _tandril = renderer; }
-
 void ZuvoTandrilGameFrameworkAddons::update() { ZuvoTandrilMoreGamesModule::instance().update(); }
 
 void ZuvoTandrilGameFrameworkAddons::natificate() { ZuvoTandrilMoreGamesModule::instance().natificate(); }

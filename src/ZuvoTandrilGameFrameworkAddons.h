@@ -12,6 +12,8 @@
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/Lifetime.h"
 #include "runtime/core/Record.h"
+#include "runtime/core/Signal.h"
+#include "runtime/display/Rectangle.h"
 
 namespace pugi {
 class xml_document;
@@ -106,6 +108,24 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   // The GPU renderer; the facade hands it over once.
   rt::Renderer* tandril() const { return _tandril; }
   void tandril(rt::Renderer* renderer);
+  // Follows the renderer's context notices from its creation on, so that a
+  // context made before the hand-over is still reported.
+  void watchContext(rt::Renderer& renderer);
+  // The context exists / could not be made (relayed once the renderer is handed over).
+  rt::Signal<>& contextCreated() { return _contextCreated; }
+  rt::Signal<>& contextError() { return _contextError; }
+
+  // The game resolution, (0, 0, 1024, 768) until set.
+  const rt::Rectangle& resolution() const { return _resolution; }
+  void resolution(const rt::Rectangle& r) { _resolution = r; }
+  bool landscape() const { return _sAspectRatio == "landscape"; }
+  bool portrait() const { return !landscape(); }
+  // The viewport for a screen of w by h pixels in the current scale mode.
+  rt::Rectangle transformViewPort(double w, double h) const;
+  rt::Rectangle viewPortFillScreen() const;
+  rt::Rectangle viewPortStage() const;
+  // Fits the renderer to the screen.
+  void updateViewPort();
 
   // Service modules, each created on first use.
   tandril::extensions::ZuvoTandrilSocialModule& social();
@@ -169,6 +189,10 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   void startModules();
   void registerRuntimeHandlers();
   void readinessTest();
+  void handlerContext();
+  void relayContext();
+  void onDeactivate(bool second);
+  void onActivate(bool second);
 
   NativeStagePtr _stage;
   bool _bDebug = false;
@@ -183,6 +207,12 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   PrerollSource _prerollImage;
   PrerollSource _prerollBorder;
   rt::Renderer* _tandril = nullptr;
+  rt::Renderer* _watched = nullptr;
+  enum class Context { Unknown, Created, Error } _context = Context::Unknown;
+  bool _bContextRelayed = false;
+  rt::Signal<> _contextCreated;
+  rt::Signal<> _contextError;
+  rt::Rectangle _resolution{0, 0, 1024, 768};
   std::unique_ptr<AnalyticsTracker> _tracker;
   std::string _sMoreGamesUrl;
   unsigned _nReady = 0;

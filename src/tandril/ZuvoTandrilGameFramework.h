@@ -30,6 +30,7 @@ class ZuvoTandrilGameFrameworkMusic;
 class ZuvoTandrilGameFrameworkSound;
 }  // namespace media
 class ZuvoTandrilGameFrameworkLocalisation;
+class ZuvoTandrilGameFrameworkContainer;
 
 class ZuvoTandrilGameFramework : public rt::EventDispatcher {
  public:
@@ -99,6 +100,8 @@ class ZuvoTandrilGameFramework : public rt::EventDispatcher {
   bool isAndroid(bool hard = true) const { return addons().isAndroid(hard); }
   std::string getAppProperty(const std::string& name) const { return addons().getAppProperty(name); }
   void trackEvent(const std::string& action) { addons().trackEvent(action); }
+  const rt::Rectangle& resolution() const { return addons().resolution(); }
+  void resolution(const rt::Rectangle& r) { addons().resolution(r); }
 
  private:
   struct Token {};
@@ -132,6 +135,7 @@ class ZuvoTandrilGameFramework : public rt::EventDispatcher {
   std::shared_ptr<rt::LocalStore> _store;
   std::shared_ptr<rt::DisplayObjectContainer> _formContainer;
   std::shared_ptr<rt::DisplayObjectContainer> _gateContainer;
+  std::shared_ptr<ZuvoTandrilGameFrameworkContainer> _root;
   State _state = State::Created;
   rt::Lifetime _life;
 };
