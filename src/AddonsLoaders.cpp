@@ -2,6 +2,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/io/LaterFrame.h"
+#include "tandril/extensions/ZuvoTandrilTraceModule.h"
 #include "runtime/io/Loader.h"
 #include "runtime/io/XmlLoader.h"
 
@@ -11,16 +12,9 @@ namespace {
 
 const std::string kApp = "app:/";
 
-// A line under the trace category "system": the values joined by commas.
 void logSystem(std::initializer_list<std::string> values) {
-  std::string line = "system ";
-  bool first = true;
-  for (const auto& v : values) {
-    if (!first) line += ",";
-    line += v;
-    first = false;
-  }
-  rt::log(line);
+  using tandril::extensions::ZuvoTandrilTraceModule;
+  ZuvoTandrilTraceModule::instance().logItems(ZuvoTandrilTraceModule::SYSTEM, values);
 }
 
 bool keepsPath(const std::string& path, bool https) {

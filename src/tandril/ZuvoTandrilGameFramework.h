@@ -99,6 +99,15 @@ class ZuvoTandrilGameFramework : public rt::EventDispatcher {
   bool isAndroid(bool hard = true) const { return addons().isAndroid(hard); }
   std::string getAppProperty(const std::string& name) const { return addons().getAppProperty(name); }
   void trackEvent(const std::string& action) { addons().trackEvent(action); }
+  void asyncLoadImage(const std::string& path, addons::ImageComplete complete) {
+    addons().asyncLoadImage(path, std::move(complete));
+  }
+  void asyncLoadAtf(const std::string& path, addons::BytesComplete complete) {
+    addons().asyncLoadAtf(path, std::move(complete));
+  }
+  void asynLoadXML(const std::string& path, addons::XmlComplete complete) {
+    addons().asynLoadXML(path, std::move(complete));
+  }
 
  private:
   struct Token {};

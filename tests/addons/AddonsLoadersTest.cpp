@@ -10,6 +10,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
+#include "tandril/extensions/ZuvoTandrilTraceModule.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +21,9 @@ class AddonsLoadersTest : public ::testing::Test {
   void SetUp() override {
     rt::Runtime::reset();
     rt::Log::instance().setCapture(true);
+    rt::Log::instance().clearCaptured();
     rt::Log::instance().setSink([](const std::string&) {});
+    tandril::extensions::ZuvoTandrilTraceModule::instance().enableCategory("system");
     dir = fs::temp_directory_path() / ("addons-loaders-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -73,7 +76,7 @@ TEST_F(AddonsLoadersTest, AMissingFileLogsOnceAndCompletesOnceWithNull) {
   frames(3);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(gotNull);
-  EXPECT_EQ(logged("Error, asyncLoadBytes. File is not existe,app:/no-such.png"), 1);
+  EXPECT_EQ(logged("system Error, asyncLoadBytes. File is not existe app:/no-such.png"), 1);
 }
 
 TEST_F(AddonsLoadersTest, ImagesDecodeOrArriveAsNull) {
@@ -96,7 +99,7 @@ TEST_F(AddonsLoadersTest, AnImageCallbackThatThrowsIsCalledAgainWithNull) {
   }, true);
   frames(2);
   EXPECT_EQ(calls, (std::vector<bool>{true, false}));
-  EXPECT_EQ(logged("Error asyncLoadImage. ,no room for the picture,AssetLoading.png"), 1);
+  EXPECT_EQ(logged("system Error asyncLoadImage.  no room for the picture AssetLoading.png"), 1);
 }
 
 TEST_F(AddonsLoadersTest, CompressedTexturesAreNotSupported) {
@@ -105,7 +108,7 @@ TEST_F(AddonsLoadersTest, CompressedTexturesAreNotSupported) {
   EXPECT_EQ(calls, 0);
   frames(2);
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(logged("Error, asyncLoadAtf. File is not existe,app:/atlas.atf"), 1);
+  EXPECT_EQ(logged("system Error, asyncLoadAtf. File is not existe app:/atlas.atf"), 1);
 }
 
 TEST_F(AddonsLoadersTest, XmlArrivesParsedOrNullAndAThrowingCallbackIsSwallowed) {
@@ -119,8 +122,8 @@ TEST_F(AddonsLoadersTest, XmlArrivesParsedOrNullAndAThrowingCallbackIsSwallowed)
   addons::asynLoadXML("settings.xml", [](const pugi::xml_document*) { throw std::runtime_error("bad reader"); }, true);
   frames(2);
   EXPECT_EQ(got, (std::vector<std::string>{"60000", "null", "null"}));
-  EXPECT_EQ(logged("asynLoadXML loaded,app:/settings.xml"), 2);
-  EXPECT_EQ(logged("asynLoadXML error loading,app:/none.xml"), 1);
+  EXPECT_EQ(logged("system asynLoadXML loaded app:/settings.xml"), 2);
+  EXPECT_EQ(logged("system asynLoadXML error loading app:/none.xml"), 1);
   EXPECT_EQ(logged("asynLoadXML error bad reader"), 1);
 }
 
@@ -148,6 +151,29 @@ TEST_F(AddonsLoadersTest, ByPathesDeliversTheFirstThatLoads) {
     EXPECT_EQ(result, c.result);
     EXPECT_TRUE(paths->empty()) << "the caller's list shrinks";
   }
+}
+
+}  // namespace
+
+#include "ZuvoTandrilGameFrameworkAddons.h"
+#include "runtime/platform/FakePlatform.h"
+
+namespace {
+
+TEST_F(AddonsLoadersTest, ThePlatformLayerResolvesByTheRuntimeKind) {
+  auto platform = std::make_shared<rt::FakePlatform>();
+  rt::Runtime::instance().setPlatform(platform);
+  auto& layer = ZuvoTandrilGameFrameworkAddons::instance();
+  std::vector<bool> loaded;
+  for (const char* playerType : {"Desktop", "PlugIn"}) {
+    platform->playerTypeValue = playerType;
+    layer.asyncLoadBytes("AssetLoading.png", [&](const std::string* bytes) { loaded.push_back(bytes != nullptr); });
+    layer.asynLoadXML("none.xml", [](const pugi::xml_document*) {});
+  }
+  frames(2);
+  EXPECT_EQ(loaded, (std::vector<bool>{true, true}));
+  EXPECT_EQ(logged("system asynLoadXML app:/none.xml"), 1);
+  EXPECT_EQ(logged("system asynLoadXML none.xml"), 1);
 }
 
 }  // namespace
