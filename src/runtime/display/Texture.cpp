@@ -1,0 +1,36 @@
+#include "runtime/display/Texture.h"
+
+#include "runtime/core/Log.h"
+
+namespace rt {
+
+std::shared_ptr<Texture> Texture::fromBitmapData(std::shared_ptr<BitmapData> bitmap, double scale) {
+  if (!bitmap) return nullptr;
+  auto source = std::make_shared<TextureSource>(bitmap, scale);
+  Rectangle region{0, 0, bitmap->width() / source->scale(), bitmap->height() / source->scale()};
+  return std::shared_ptr<Texture>(new Texture(std::move(source), region, std::nullopt, true));
+}
+
+std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale) {
+  auto bitmap = BitmapData::fromFile(path);
+  return bitmap ? fromBitmapData(std::move(bitmap), scale) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region,
+                                              std::optional<Rectangle> frame) {
+  if (!parent) return nullptr;
+  Rectangle r{parent->region_.x + region.x, parent->region_.y + region.y, region.width, region.height};
+  if (frame && (frame->width <= 0 || frame->height <= 0)) frame.reset();
+  return std::shared_ptr<Texture>(new Texture(parent->source_, r, frame, false));
+}
+
+Rectangle Texture::pixelRegion() const {
+  double s = source_->scale();
+  return {region_.x * s, region_.y * s, region_.width * s, region_.height * s};
+}
+
+void Texture::dispose() {
+  if (ownsSource_) source_->dispose();
+}
+
+}  // namespace rt

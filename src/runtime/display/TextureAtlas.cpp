@@ -1,0 +1,109 @@
+#include "runtime/display/TextureAtlas.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <sstream>
+
+#include "runtime/core/Log.h"
+
+namespace rt {
+
+bool textureNameLess(const std::string& a, const std::string& b) {
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    int ca = std::tolower(static_cast<unsigned char>(a[i])), cb = std::tolower(static_cast<unsigned char>(b[i]));
+    if (ca != cb) return ca < cb;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
+
+TextureAtlas::TextureAtlas(TexturePtr texture, const std::string& xml) : texture_(std::move(texture)) {
+  if (!parse(xml)) log("Error: texture atlas: " + error_);
+}
+
+bool TextureAtlas::parse(const std::string& xml) {
+  pugi::xml_document doc;
+  auto res = doc.load_string(xml.c_str());
+  if (!res) {
+    error_ = std::string("the XML cannot be read: ") + res.description();
+    return false;
+  }
+  pugi::xml_node root = doc.child("TextureAtlas");
+  if (!root) {
+    error_ = "no TextureAtlas element";
+    return false;
+  }
+  imagePath_ = root.attribute("imagePath").as_string();
+  for (pugi::xml_node sub : root.children("SubTexture")) {
+    std::string name = sub.attribute("name").as_string();
+    if (name.empty() || !sub.attribute("width") || !sub.attribute("height")) {
+      error_ = "a SubTexture without name, width or height";
+      textures_.clear();
+      return false;
+    }
+    Rectangle region{sub.attribute("x").as_double(), sub.attribute("y").as_double(), sub.attribute("width").as_double(),
+                     sub.attribute("height").as_double()};
+    std::optional<Rectangle> frame;
+    double fw = sub.attribute("frameWidth").as_double(), fh = sub.attribute("frameHeight").as_double();
+    if (fw > 0 && fh > 0)
+      frame = Rectangle{sub.attribute("frameX").as_double(), sub.attribute("frameY").as_double(), fw, fh};
+    addRegion(name, region, frame);
+  }
+  return true;
+}
+
+std::shared_ptr<TextureAtlas> TextureAtlas::fromFiles(const std::string& xmlPath, double scale) {
+  pugi::xml_document doc;
+  if (!doc.load_file(xmlPath.c_str())) {
+    log("Error: texture atlas '" + xmlPath + "' cannot be read");
+    return nullptr;
+  }
+  std::string image = doc.child("TextureAtlas").attribute("imagePath").as_string();
+  auto page = std::filesystem::path(xmlPath).parent_path() / image;
+  auto texture = Texture::fromFile(page.string(), scale);
+  if (!texture) return nullptr;
+  std::ostringstream os;
+  doc.save(os);
+  auto atlas = std::make_shared<TextureAtlas>(texture, os.str());
+  return atlas->ok() ? atlas : nullptr;
+}
+
+void TextureAtlas::addRegion(const std::string& name, const Rectangle& region, std::optional<Rectangle> frame) {
+  if (!texture_) return;
+  double s = texture_->scale();
+  Rectangle r{region.x / s, region.y / s, region.width / s, region.height / s};
+  if (frame) *frame = Rectangle{frame->x / s, frame->y / s, frame->width / s, frame->height / s};
+  textures_[name] = Texture::fromTexture(texture_, r, frame);
+}
+
+void TextureAtlas::removeRegion(const std::string& name) { textures_.erase(name); }
+
+TexturePtr TextureAtlas::getTexture(const std::string& name) const {
+  auto it = textures_.find(name);
+  return it == textures_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> TextureAtlas::getNames(const std::string& prefix) const {
+  std::vector<std::string> names;
+  for (auto& [name, t] : textures_)
+    if (name.compare(0, prefix.size(), prefix) == 0) names.push_back(name);
+  std::sort(names.begin(), names.end(), textureNameLess);
+  return names;
+}
+
+std::vector<TexturePtr> TextureAtlas::getTextures(const std::string& prefix) const {
+  std::vector<TexturePtr> out;
+  for (auto& n : getNames(prefix)) out.push_back(textures_.at(n));
+  return out;
+}
+
+void TextureAtlas::dispose() {
+  textures_.clear();
+  if (texture_) texture_->dispose();
+}
+
+}  // namespace rt

@@ -1,0 +1,51 @@
+#pragma once
+// The small display list drawn above the GPU list, in output pixels: bitmaps,
+// containers and symbol instances (containers with named children). It is
+// drawn whether the renderer runs or not, and turns a mouse press and release
+// on the same object into a bubbling "click" with {stageX, stageY}.
+#include <memory>
+
+#include "runtime/display/DisplayObjectContainer.h"
+
+namespace rt::native {
+
+enum class ScaleMode {
+  NoScale,   // one unit is one output pixel, top-left aligned
+  ExactFit,  // the content size is stretched over the output, proportions not kept
+};
+
+class NativeStage : public DisplayObjectContainer {
+ public:
+  static constexpr const char* CLICK = "click";
+
+  NativeStage(int width, int height) : width_(width), height_(height), contentW_(width), contentH_(height) {}
+
+  int stageWidth() const { return width_; }
+  int stageHeight() const { return height_; }
+  // The output size changed: raises "resize".
+  void setStageSize(int width, int height);
+  ScaleMode scaleMode() const { return scaleMode_; }
+  void setScaleMode(ScaleMode m) { scaleMode_ = m; }
+  // The size that ExactFit stretches over the output.
+  void setContentSize(int w, int h) { contentW_ = w, contentH_ = h; }
+  // Output pixels to stage units and the matrix the other way.
+  Point outputToStage(double x, double y) const;
+  Matrix stageToOutput() const;
+
+  // Mouse input in output pixels; true when a visible native object took it
+  // (the GPU list below then does not see it).
+  bool mouseDown(double x, double y);
+  bool mouseUp(double x, double y);
+
+  DisplayObject* hitTest(Point local) override;
+
+ private:
+  int width_;
+  int height_;
+  int contentW_;
+  int contentH_;
+  ScaleMode scaleMode_ = ScaleMode::NoScale;
+  std::weak_ptr<DisplayObject> pressed_;
+};
+
+}  // namespace rt::native

@@ -1,0 +1,102 @@
+#include "runtime/render/Painter.h"
+
+#include <algorithm>
+
+#include "runtime/display/Texture.h"
+#include "runtime/render/RenderBackend.h"
+
+namespace rt {
+
+void Painter::begin(const Matrix& base, double alpha) {
+  states_.clear();
+  states_.push_back({base, alpha, BlendMode::Normal});
+  vertices_.clear();
+  indices_.clear();
+  batchTexture_ = nullptr;
+  drawCalls_ = 0;
+  quads_ = 0;
+}
+
+void Painter::finish() {
+  flush();
+  lastDrawCalls_ = drawCalls_;
+  lastQuads_ = quads_;
+}
+
+void Painter::pushState(const Matrix& local, double alpha, BlendMode blend) {
+  const State& top = states_.back();
+  states_.push_back({local.then(top.matrix), top.alpha * alpha, blend == BlendMode::Auto ? top.blend : blend});
+}
+
+void Painter::popState() {
+  if (states_.size() > 1) states_.pop_back();
+}
+
+void Painter::drawRect(double width, double height, std::uint32_t rgb, double alpha) {
+  emit(nullptr, false, state().matrix, 0, 0, width, height, 0, 0, 1, 1, rgb, alpha);
+}
+
+void Painter::drawTexture(const Texture& texture, bool smoothing, std::uint32_t tint, double alpha) {
+  TextureSource* source = texture.source().get();
+  if (!source || source->disposed() || source->pixelWidth() == 0 || source->pixelHeight() == 0) return;
+  Rectangle px = texture.pixelRegion();
+  float u0 = float(px.x / source->pixelWidth()), v0 = float(px.y / source->pixelHeight());
+  float u1 = float(px.right() / source->pixelWidth()), v1 = float(px.bottom() / source->pixelHeight());
+  double ox = 0, oy = 0;
+  if (texture.frame()) ox = -texture.frame()->x, oy = -texture.frame()->y;
+  const Rectangle& r = texture.region();
+  emit(source, smoothing, state().matrix, ox, oy, ox + r.width, oy + r.height, u0, v0, u1, v1, tint, alpha);
+}
+
+void Painter::addQuad(const Texture* texture, bool smoothing, const Matrix& local, double width, double height,
+                      std::uint32_t rgb, double alpha) {
+  Matrix m = local.then(state().matrix);
+  if (!texture) {
+    emit(nullptr, false, m, 0, 0, width, height, 0, 0, 1, 1, rgb, alpha);
+    return;
+  }
+  TextureSource* source = texture->source().get();
+  if (!source || source->disposed() || source->pixelWidth() == 0) return;
+  Rectangle px = texture->pixelRegion();
+  emit(source, smoothing, m, 0, 0, width, height, float(px.x / source->pixelWidth()),
+       float(px.y / source->pixelHeight()), float(px.right() / source->pixelWidth()),
+       float(px.bottom() / source->pixelHeight()), rgb, alpha);
+}
+
+void Painter::emit(TextureSource* source, bool smoothing, const Matrix& m, double x0, double y0, double x1,
+                   double y1, float u0, float v0, float u1, float v1, std::uint32_t rgb, double alpha) {
+  double a = alpha * state().alpha;
+  if (a <= 0) return;
+  BlendMode blend = state().blend;
+  if (!source) smoothing = false;
+  if (!vertices_.empty() && (source != batchTexture_ || blend != batchBlend_ || smoothing != batchSmoothing_)) flush();
+  batchTexture_ = source;
+  batchBlend_ = blend;
+  batchSmoothing_ = smoothing;
+
+  auto r = std::uint8_t((rgb >> 16) & 0xFF), g = std::uint8_t((rgb >> 8) & 0xFF), b = std::uint8_t(rgb & 0xFF);
+  auto av = std::uint8_t(std::clamp(a, 0.0, 1.0) * 255 + 0.5);
+  int base = static_cast<int>(vertices_.size());
+  auto put = [&](double x, double y, float u, float v) {
+    Point p = m.transform(x, y);
+    vertices_.push_back({float(p.x), float(p.y), r, g, b, av, u, v});
+  };
+  put(x0, y0, u0, v0);
+  put(x1, y0, u1, v0);
+  put(x0, y1, u0, v1);
+  put(x1, y1, u1, v1);
+  for (int i : {0, 1, 2, 1, 3, 2}) indices_.push_back(base + i);
+  ++quads_;
+}
+
+void Painter::flush() {
+  if (vertices_.empty()) return;
+  if (backend_)
+    backend_->drawTriangles(batchTexture_, batchBlend_, batchSmoothing_, vertices_.data(),
+                            static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+  ++drawCalls_;
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace rt

@@ -1,0 +1,105 @@
+#pragma once
+// The GPU display list's renderer: a logical stage drawn into a viewport of the
+// output (parts outside are cut off), the native list drawn above it in output
+// pixels, start/stop, one-frame draws, context notices and input mapping.
+// While started it processes touches and advances the animation clock in the
+// Animation phase of the GPU frame and draws in the Draw phase; stopped it
+// advances nothing and draws only when it was not stopped with drawing suspended.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/core/Lifetime.h"
+#include "runtime/core/Signal.h"
+#include "runtime/display/Rectangle.h"
+#include "runtime/display/Stage.h"
+#include "runtime/native/NativeStage.h"
+#include "runtime/render/Painter.h"
+#include "runtime/render/RenderBackend.h"
+
+union SDL_Event;
+
+namespace rt {
+
+class Runtime;
+
+class Renderer {
+ public:
+  Renderer(std::unique_ptr<RenderBackend> backend, int stageWidth, int stageHeight);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The renderer of the run (the last one made), or null.
+  static Renderer* current() { return current_; }
+
+  Stage& stage() { return *stage_; }
+  const StagePtr& stagePtr() const { return stage_; }
+  native::NativeStage& nativeStage() { return *native_; }
+  RenderBackend& backend() { return *backend_; }
+
+  // The viewport in output pixels; the content scale is its width over the stage width.
+  const Rectangle& viewPort() const { return viewPort_; }
+  void setViewPort(const Rectangle& r) { viewPort_ = r; }
+  double contentScale() const;
+
+  void start();
+  void stop(bool suspendRendering = false);
+  bool isStarted() const { return started_; }
+  // Draws one frame at once.
+  void nextFrame();
+  // The GPU frame's draw (the Draw phase while started); the native list always.
+  void render();
+  // After each runtime frame: draws when the GPU frame did not (stopped).
+  void endOfFrame();
+
+  // Maps window events (mouse, touch, keys, resizes, device resets) to the stage.
+  void handleSdlEvent(const SDL_Event& event);
+  // Window pixels to stage coordinates through the viewport.
+  Point windowToStage(double x, double y) const;
+  // The ratio of output pixels to window coordinates (high-DPI windows).
+  void setPixelRatio(double r) { pixelRatio_ = r; }
+
+  // The context exists (raised on the first frame after construction) / could not be made.
+  Signal<>& contextCreated() { return contextCreated_; }
+  Signal<>& contextError() { return contextError_; }
+  // The device was lost and textures will be uploaded again.
+  Signal<>& contextLost() { return contextLost_; }
+  // The output (window) changed size: width, height in pixels.
+  Signal<int, int>& outputResized() { return outputResized_; }
+
+  // The last drawn pixels (null with the null backend).
+  std::shared_ptr<BitmapData> screenshot();
+  bool saveScreenshot(const std::string& path);
+
+  const Painter& painter() const { return painter_; }
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
+
+ private:
+  void advance(double seconds);
+  void drawScene();
+  void applyCursor(bool hand);
+
+  std::unique_ptr<RenderBackend> backend_;
+  StagePtr stage_;
+  std::shared_ptr<native::NativeStage> native_;
+  Painter painter_;
+  Rectangle viewPort_;
+  bool started_ = false;
+  bool suspended_ = false;
+  bool drewThisFrame_ = false;
+  double pixelRatio_ = 1;
+  std::uint64_t framesDrawn_ = 0;
+  Signal<> contextCreated_;
+  Signal<> contextError_;
+  Signal<> contextLost_;
+  Signal<int, int> outputResized_;
+  Runtime* runtime_;
+  SlotId animationSlot_ = 0;
+  SlotId drawSlot_ = 0;
+  void* handCursor_ = nullptr;
+  Lifetime life_;
+  static Renderer* current_;
+};
+
+}  // namespace rt

@@ -1,0 +1,54 @@
+#pragma once
+// An SDL renderer: accelerated for a window, or the software renderer on a
+// surface (headless; the same frame gives the same pixels). Textures are
+// uploaded once per source and again after a device reset.
+#include <memory>
+#include <vector>
+
+#include "runtime/render/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+struct SDL_Vertex;
+
+namespace rt {
+
+class BitmapData;
+
+class SdlRenderBackend : public RenderBackend {
+ public:
+  // The window's renderer (accelerated, or software when asked).
+  static std::unique_ptr<SdlRenderBackend> forWindow(SDL_Window* window, bool software = false);
+  // A software renderer on a new surface of that size.
+  static std::unique_ptr<SdlRenderBackend> forSurface(int width, int height);
+  // A software renderer drawing straight into a bitmap's pixels.
+  static std::unique_ptr<SdlRenderBackend> forBitmap(BitmapData& bitmap);
+  ~SdlRenderBackend() override;
+
+  bool valid() const override { return renderer_ != nullptr; }
+  int outputWidth() const override;
+  int outputHeight() const override;
+  void clear(std::uint32_t rgb) override;
+  void drawTriangles(TextureSource* texture, BlendMode blend, bool smoothing, const Vertex* vertices,
+                     int vertexCount, const int* indices, int indexCount) override;
+  void present() override;
+  std::shared_ptr<BitmapData> readPixels() override;
+  void deviceReset() override { ++generation_; }
+
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  SdlRenderBackend() = default;
+  void* textureFor(TextureSource& source);
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // owned when drawing headless
+  bool ownsSurface_ = false;
+  SDL_Window* window_ = nullptr;
+  std::uint64_t generation_ = 1;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::vector<SDL_Vertex> sdlVertices_;
+};
+
+}  // namespace rt
