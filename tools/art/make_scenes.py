@@ -59,13 +59,14 @@ def level_bg(variant):
     d = Doc(W, H)
     if variant == 1:
         d.add(sky(d, W, H))
-        d.add(sun(d, 150, 110, 56))
-        for cx, cy, s in ((520, 120, 95), (980, 80, 70), (1230, 190, 90)):
+        d.add(sun(d, 1180, 230, 48))
+        for cx, cy, s in ((560, 150, 95), (900, 80, 60), (260, 230, 70)):
             d.add(cloud(d, cx, cy, s, 0.9))
         d.add(_far_hills(d, 520, "#A9D8C8", 110, 1.0, outline=0.12))
-        for i in range(16):
-            d.add(tree(d, 20 + i * 90 + (i * 23) % 30, 540, 0.5 + 0.08 * (i % 3), kind=i, sw=2, far=0.55))
-        d.add(_far_hills(d, 640, "#95CF73", 50, 0.2, outline=0.25))
+        for i in range(19):
+            x = -10 + i * 76 + (i * 29) % 40
+            d.add(tree(d, x, 585 + (i * 17) % 30, 0.5 + 0.22 * ((i * 5) % 4) / 3.0, kind=i, sw=2, far=0.5))
+        d.add(_far_hills(d, 615, "#95CF73", 50, 0.2, outline=0.25))
         d.add(_ground(d, 700))
     elif variant == 2:
         # late afternoon: warm sky over a lake

@@ -41,7 +41,7 @@ def bear_hand_frames():
     out = {}
     for i in range(ARM_FRAMES):
         t = i / float(ARM_FRAMES)
-        ang = 142 + 26 * math.sin(2 * math.pi * t)
+        ang = 132 + 18 * math.sin(2 * math.pi * t)
         d = Doc(250, 250)
         d.add(group(bear_arm(d, BEAR_S, -ang), "translate(%s %s)" % (f(ARM_PIVOT[0]), f(ARM_PIVOT[1]))))
         out["AssetBearHand%04d" % (i + 1)] = d
@@ -61,23 +61,23 @@ def bear_funny():
 
 def settings_bg():
     """The settings panel: a wooden frame with a cream board and a tab on top."""
-    d = Doc(660, 470)
-    d.add(rect(16, 52, 640, 414, 40, OUTLINE, sw=0, extra='opacity="0.25" filter="%s"' % d.blur(6)))
-    d.add(rect(10, 40, 640, 420, 40, d.lin(WOOD_LIGHT, darker(WOOD, 0.12), stops=[(0, WOOD_LIGHT), (0.4, WOOD), (1, darker(WOOD, 0.14))]), SW))
-    for y in (58, 440):
+    d = Doc(660, 432)
+    d.add(rect(16, 52, 640, 374, 40, OUTLINE, sw=0, extra='opacity="0.25" filter="%s"' % d.blur(6)))
+    d.add(rect(10, 40, 640, 380, 40, d.lin(WOOD_LIGHT, darker(WOOD, 0.12), stops=[(0, WOOD_LIGHT), (0.4, WOOD), (1, darker(WOOD, 0.14))]), SW))
+    for y in (58, 402):
         d.add(line_path("M60 %s C200 %s 420 %s 600 %s" % (f(y), f(y - 6), f(y + 6), f(y)), WOOD_GRAIN, 2, 'opacity="0.7"'))
     for x in (26, 634):
-        d.add(line_path("M%s 100 C%s 200 %s 300 %s 400" % (f(x), f(x - 4), f(x + 4), f(x)), WOOD_GRAIN, 2, 'opacity="0.7"'))
-    d.add(rect(40, 70, 580, 360, 26, d.lin("#FFFBF0", CREAM, stops=[(0, "#FFFCF4"), (1, CREAM_SHADE)]), SW))
+        d.add(line_path("M%s 100 C%s 180 %s 280 %s 360" % (f(x), f(x - 4), f(x + 4), f(x)), WOOD_GRAIN, 2, 'opacity="0.7"'))
+    d.add(rect(40, 70, 580, 320, 26, d.lin("#FFFBF0", CREAM, stops=[(0, "#FFFCF4"), (1, CREAM_SHADE)]), SW))
     d.add(rect(56, 84, 548, 22, 11, "#FFFFFF", sw=0, extra='opacity="0.6"'))
-    for x, y in ((28, 58), (632, 58), (28, 442), (632, 442)):
+    for x, y in ((28, 58), (632, 58), (28, 402), (632, 402)):
         d.add(circle(x, y, 7, d.lit(GREY), 2))
     # the tab with a gear
     d.add(rect(230, 6, 200, 76, 30, d.lin(WOOD_LIGHT, WOOD), SW))
     d.add(line_path("M260 60 C300 54 360 66 400 58", WOOD_GRAIN, 2, 'opacity="0.7"'))
     d.add(icon("gear", 330, 42, 50))
     # a soft divider between the switch area and the buttons
-    d.add(line_path("M90 312 L570 312", CREAM_SHADE, 4, 'stroke-dasharray="2 12"'))
+    d.add(line_path("M90 262 L570 262", CREAM_SHADE, 4, 'stroke-dasharray="2 12"'))
     return d
 
 
@@ -291,7 +291,9 @@ def _tile(d, kind):
 def _badge(d, locked):
     # the number badge: the level number (grey text) is drawn by code over it
     c = "#E6E2DC" if locked else "#FFFFFF"
-    return circle(20, 20, 19, d.rad(c, CREAM_SHADE if not locked else GREY, stops=[(0, c), (0.7, c), (1, CREAM_SHADE if not locked else GREY)]), SW)
+    edge = GREY if locked else CREAM_SHADE
+    return (rect(1.5, 1.5, 40, 38, 14, d.lin(c, edge, stops=[(0, c), (0.6, c), (1, edge)]), SW)
+            + rect(8, 5, 22, 5, 2.5, "#FFFFFF", sw=0, extra='opacity="0.8"'))
 
 
 def _paw(cx, cy, s, color="#FFFFFF", opacity=0.9):
