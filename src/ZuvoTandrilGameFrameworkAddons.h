@@ -129,6 +129,11 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   rt::Rectangle viewPortStage() const;
   // Fits the renderer to the screen.
   void updateViewPort();
+  // The visible edges of the game area in logical units (need the renderer).
+  double top() const;
+  double bottom() const;
+  double left() const;
+  double right() const;
 
   // Service modules, each created on first use.
   tandril::extensions::ZuvoTandrilSocialModule& social();

@@ -147,3 +147,30 @@ void ZuvoTandrilGameFrameworkAddons::updateViewPort() {
   _tandril->nativeStage().setScaleMode(rt::native::ScaleMode::NoScale);
   _tandril->setViewPort(isNool() ? viewPortFillScreen() : viewPortStage());
 }
+
+namespace {
+// The visible span of one axis: viewport origin v, viewport size vs, logical size rs.
+double nearEdge(double v, double vs, double rs) { return v < 0 ? -v * rs / vs : 0; }
+double farEdge(double v, double vs, double rs) { return v < 0 ? (vs + v) * rs / vs : rs; }
+}  // namespace
+
+double ZuvoTandrilGameFrameworkAddons::top() const {
+  if (!_tandril) return 0;
+  const rt::Rectangle& v = _tandril->viewPort();
+  return nearEdge(v.y, v.height, _resolution.height);
+}
+double ZuvoTandrilGameFrameworkAddons::bottom() const {
+  if (!_tandril) return _resolution.height;
+  const rt::Rectangle& v = _tandril->viewPort();
+  return farEdge(v.y, v.height, _resolution.height);
+}
+double ZuvoTandrilGameFrameworkAddons::left() const {
+  if (!_tandril) return 0;
+  const rt::Rectangle& v = _tandril->viewPort();
+  return nearEdge(v.x, v.width, _resolution.width);
+}
+double ZuvoTandrilGameFrameworkAddons::right() const {
+  if (!_tandril) return _resolution.width;
+  const rt::Rectangle& v = _tandril->viewPort();
+  return farEdge(v.x, v.width, _resolution.width);
+}

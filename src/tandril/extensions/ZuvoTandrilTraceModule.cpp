@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "ZuvoTandrilGameFrameworkAddons.h"
 #include "runtime/core/Log.h"
+#include "runtime/display/Quad.h"
+#include "runtime/display/TextField.h"
+#include "runtime/display/TouchEvent.h"
+#include "runtime/render/Renderer.h"
 
 namespace tandril::extensions {
 
@@ -28,30 +33,46 @@ void ZuvoTandrilTraceModule::logItems(const std::string& category, const std::ve
     for (auto& v : values) line += " " + v;
     rt::log(line);
   }
-  if (category == CONSOLE && _bPanel) {
+  if (category == CONSOLE && _txtLog) {
     std::string line = category;
     for (auto& v : values) line += "," + v;
-    _panel.text += line + "\n";
+    _txtLog->setText(_txtLog->text() + line + "\n");
   }
 }
 
-void ZuvoTandrilTraceModule::iniLogArea() {}
-
-void ZuvoTandrilTraceModule::toggle() {
-  if (!_bPanel) return;
-  _bOpen = !_bOpen;
-  layoutPanel();
+void ZuvoTandrilTraceModule::iniLogArea() {
+  auto& addons = ZuvoTandrilGameFrameworkAddons::instance();
+  rt::Renderer* renderer = addons.tandril();
+  if (!renderer || _txtLog) return;
+  _nLeft = addons.left();
+  _nRight = addons.right();
+  double width = _nRight - _nLeft, height = addons.bottom() - addons.top();
+  _txtLog = std::make_shared<rt::TextField>(width - 20, height, "log");
+  _txtLog->setAutoScale(false);
+  _txtLog->setColor(0xFFFFFF);
+  _spRect = std::make_shared<rt::Quad>(width, height, 0x000000);
+  _spRect->setAlpha(0);
+  renderer->stage().addChild(_spRect);
+  renderer->stage().addChild(_txtLog);
+  _spRect->addEventListener(rt::TouchEvent::TOUCH, [this](rt::Event& e) {
+    auto& touch = static_cast<rt::TouchEvent&>(e);
+    const rt::Touch* t = touch.getTouch(_spRect.get(), rt::TouchPhase::Ended);
+    if (t && t->globalY < 10) toggle();
+  });
+  toggle();
 }
 
-void ZuvoTandrilTraceModule::layoutPanel() {
+void ZuvoTandrilTraceModule::toggle() {
+  if (!_txtLog) return;
+  _bOpen = !_bOpen;
   if (_bOpen) {
-    _panel.textX = _nLeft + 20;
-    _panel.rectX = _nLeft;
-    _panel.rectAlpha = 0.5;
+    _txtLog->setX(_nLeft + 20);
+    _spRect->setX(_nLeft);
+    _spRect->setAlpha(0.5);
   } else {
-    _panel.textX = _nRight + 10;
-    _panel.rectX = _nRight - 10;
-    _panel.rectAlpha = 0;
+    _txtLog->setX(_nRight + 10);
+    _spRect->setX(_nRight - 10);
+    _spRect->setAlpha(0);
   }
 }
 

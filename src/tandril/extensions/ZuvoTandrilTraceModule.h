@@ -1,10 +1,16 @@
 #pragma once
 // The framework's logger: a line is written only under an enabled category;
 // "console" lines also feed the on-screen log panel once it is built.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tandril/extensions/TraceText.h"
+
+namespace rt {
+class TextField;
+class Quad;
+}  // namespace rt
 
 namespace tandril::extensions {
 
@@ -32,27 +38,18 @@ class ZuvoTandrilTraceModule {
   void iniLogArea();
   void toggle();
 
-  // The panel as laid out (absent until built).
-  struct Panel {
-    std::string text = "log";
-    double textX = 0;
-    double rectX = 0;
-    double rectAlpha = 0;
-    double width = 0;
-    double height = 0;
-  };
-  bool hasPanel() const { return _bPanel; }
-  const Panel& panel() const { return _panel; }
+  // The panel (null until built): its text field and backing rectangle.
+  const std::shared_ptr<rt::TextField>& textField() const { return _txtLog; }
+  const std::shared_ptr<rt::Quad>& rect() const { return _spRect; }
   bool isOpen() const { return _bOpen; }
 
  private:
   ZuvoTandrilTraceModule() = default;
-  void layoutPanel();
 
   std::vector<std::string> _arrCategories;
-  bool _bPanel = false;
+  std::shared_ptr<rt::TextField> _txtLog;
+  std::shared_ptr<rt::Quad> _spRect;
   bool _bOpen = true;
-  Panel _panel;
   double _nLeft = 0;
   double _nRight = 0;
 };

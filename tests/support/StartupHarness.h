@@ -1,0 +1,62 @@
+#pragma once
+// A fresh runtime for start-up tests: a fake platform, a null renderer, a
+// private user folder, captured log lines and frame stepping.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/core/Log.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/io/LocalStore.h"
+#include "runtime/platform/FakePlatform.h"
+#include "runtime/render/NullRenderBackend.h"
+#include "runtime/render/Renderer.h"
+
+namespace testsupport {
+
+class StartupHarness {
+ public:
+  explicit StartupHarness(const std::string& playerType = "Desktop") {
+    rt::Runtime::reset();
+    rt::LocalStore::closeAll();
+    platform = std::make_shared<rt::FakePlatform>();
+    platform->playerTypeValue = playerType;
+    rt::Runtime::instance().setPlatform(platform);
+    std::string pattern = "/tmp/pogglewood-test-XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    userDir = mkdtemp(buf.data()) ? std::string(buf.data()) : std::string("/tmp");
+    rt::Runtime::instance().setUserDir(userDir);
+    rt::Runtime::instance().setDataDir(userDir);
+    rt::Log::instance().setCapture(true);
+    rt::Log::instance().clearCaptured();
+    rt::Log::instance().setSink([](const std::string&) {});
+  }
+
+  rt::Renderer& makeRenderer() {
+    renderer = std::make_unique<rt::Renderer>(std::make_unique<rt::NullRenderBackend>(1364, 768), 1364, 768);
+    return *renderer;
+  }
+
+  void frames(int n) {
+    auto& runtime = rt::Runtime::instance();
+    for (int i = 0; i < n; ++i) {
+      runtime.runFrame(1.0 / 30);
+      runtime.advanceVirtualClock(1000.0 / 30);
+    }
+  }
+
+  const std::vector<std::string>& lines() const { return rt::Log::instance().captured(); }
+  bool logged(const std::string& line) const {
+    for (auto& l : lines())
+      if (l == line) return true;
+    return false;
+  }
+
+  std::shared_ptr<rt::FakePlatform> platform;
+  std::unique_ptr<rt::Renderer> renderer;
+  std::string userDir;
+};
+
+}  // namespace testsupport
