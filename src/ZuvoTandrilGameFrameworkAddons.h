@@ -156,6 +156,10 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
 
   // Removes the loading picture and its bar (nothing when none is placed).
   void clearPreroll();
+  // Reads a loading-screen picture or border and reports whether it arrived;
+  // the default reads the file of the installation directory on a later frame.
+  using PrerollLoader = std::function<void(const std::string& path, std::function<void(bool)> done)>;
+  void prerollLoader(PrerollLoader loader) { _prerollLoader = std::move(loader); }
 
   // More games: download the list again / post its notifications.
   void update();
@@ -242,6 +246,7 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   std::string _sScaleMode = SCALE_SHOW_ALL;
   PrerollSource _prerollImage;
   PrerollSource _prerollBorder;
+  PrerollLoader _prerollLoader;
   rt::Renderer* _tandril = nullptr;
   rt::Renderer* _watched = nullptr;
   enum class Context { Unknown, Created, Error } _context = Context::Unknown;

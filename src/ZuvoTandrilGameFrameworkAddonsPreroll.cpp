@@ -1,5 +1,6 @@
 // The platform layer's loading screen: its two readiness counts. Outside the
-// installed application there is none and both counts are given at once.
+// installed application there is none and both counts are given at once; a
+// picture that cannot be read skips the loading screen and still counts.
 #include <filesystem>
 
 #include "ZuvoTandrilGameFrameworkAddons.h"
@@ -8,22 +9,18 @@
 
 namespace {
 
-// A picture of the installation directory, read on a later frame; `done`
-// learns whether it is there. A missing picture skips the loading screen.
-void loadPrerollPicture(ZuvoTandrilGameFrameworkAddons& addons, const std::string& path,
-                        std::function<void(bool)> done, rt::LifeToken owner) {
+void loadFromInstallation(ZuvoTandrilGameFrameworkAddons& addons, const std::string& path,
+                          std::function<void(bool)> done) {
   std::string file = (std::filesystem::path(rt::Runtime::instance().dataDir()) / path).string();
-  addons.delayNative(
-      [file, done = std::move(done)] {
-        std::error_code ec;
-        bool ok = std::filesystem::is_regular_file(file, ec);
-        if (!ok) {
-          auto& trace = tandril::extensions::ZuvoTandrilTraceModule::instance();
-          trace.log(tandril::extensions::ZuvoTandrilTraceModule::SYSTEM, "Loading screen skipped: no picture", file);
-        }
-        done(ok);
-      },
-      1, std::move(owner));
+  addons.delayNative([file, done = std::move(done)] {
+    std::error_code ec;
+    bool ok = std::filesystem::is_regular_file(file, ec);
+    if (!ok) {
+      auto& trace = tandril::extensions::ZuvoTandrilTraceModule::instance();
+      trace.log(tandril::extensions::ZuvoTandrilTraceModule::SYSTEM, "Loading screen skipped: no picture", file);
+    }
+    done(ok);
+  });
 }
 
 }  // namespace
@@ -34,16 +31,22 @@ void ZuvoTandrilGameFrameworkAddons::setupPreroll() {
     addReadiness(Readiness::PrerollBorder);
     return;
   }
-  if (_prerollImage)
-    loadPrerollPicture(*this, *_prerollImage, [this](bool) { addReadiness(Readiness::PrerollImage); },
-                       _life.token());
-  else
-    addReadiness(Readiness::PrerollImage);
-  if (_prerollBorder)
-    loadPrerollPicture(*this, *_prerollBorder, [this](bool) { addReadiness(Readiness::PrerollBorder); },
-                       _life.token());
-  else
-    addReadiness(Readiness::PrerollBorder);
+  auto load = [this](const PrerollSource& source, Readiness count) {
+    if (!source) {
+      addReadiness(count);
+      return;
+    }
+    rt::LifeToken token = _life.token();
+    auto done = [this, token, count](bool) {
+      if (!token.expired()) addReadiness(count);
+    };
+    if (_prerollLoader)
+      _prerollLoader(*source, done);
+    else
+      loadFromInstallation(*this, *source, done);
+  };
+  load(_prerollImage, Readiness::PrerollImage);
+  load(_prerollBorder, Readiness::PrerollBorder);
 }
 
 void ZuvoTandrilGameFrameworkAddons::clearPreroll() {}

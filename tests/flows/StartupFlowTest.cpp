@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/app/Application.h"
+#include "support/GameBoot.h"
+#include "tandril/ZuvoTandrilGameFrameworkLocalisation.h"
+#include "tandril/forms/ZuvoTandrilGameFrameworkFormManager.h"
+#include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
+#include "tandril/media/ZuvoTandrilGameFrameworkSound.h"
+
+namespace {
+
+using tandril::ZuvoTandrilGameFramework;
+using tandril::ZuvoTandrilGameFrameworkEvent;
+using tandril::forms::ZuvoTandrilGameFrameworkFormManager;
+using Ev = ZuvoTandrilGameFrameworkEvent;
+using AddonsEv = ZuvoTandrilGameFrameworkAddonsEvents;
+
+struct Edition {
+  const char* gameType;
+  const char* storeId;
+  const char* appStore;
+  const char* scaleMode;
+};
+
+void PrintTo(const Edition& e, std::ostream* os) { *os << e.gameType; }
+
+class StartupFlow : public ::testing::TestWithParam<Edition> {};
+
+rt::Record readStore(const std::string& dir, const std::string& name) {
+  std::ifstream in(std::filesystem::path(dir) / rt::storeFileName(name));
+  return in ? rt::Record::parse(in, nullptr, false) : rt::Record();
+}
+
+TEST_P(StartupFlow, RunsFromThePreloaderToFrameworkIniAndAddonsReady) {
+  const Edition& e = GetParam();
+  testsupport::GameBoot g(e.gameType);
+  g.place();
+  EXPECT_EQ(g.main(), nullptr);  // made on the first frame after the file is loaded
+  g.record({Ev::TANDRIL_CONTAINERS_READY, Ev::FRAMEWORK_DEPOSITARY_PROGRESS, Ev::FRAMEWORK_DEPOSITARY_READY,
+            Ev::FRAMEWORK_FORM_MANAGER_READY, Ev::FRAMEWORK_INI, AddonsEv::TANDRIL_PLENTH_CREATE, AddonsEv::READY});
+  bool startedAtIni = true;
+  ZuvoTandrilGameFramework::instance().addEventListener(
+      Ev::FRAMEWORK_INI, [&](rt::Event&) { startedAtIni = ZuvoTandrilGameFrameworkFormManager::instance().started(); });
+
+  g.h.frames(1);
+  ASSERT_NE(g.main(), nullptr);
+  g.h.frames(4);
+
+  std::vector<std::string> expected = {"hub framework_form_containers_ready", "addons tandril_plenth_create"};
+  for (int i = 0; i <= 10; ++i) expected.push_back("hub framework_depositary_progress");
+  for (const char* t : {"hub framework_depositary_ready", "hub framework_form_manager_ready", "hub framework_ini",
+                        "addons addons_ready"})
+    expected.push_back(t);
+  EXPECT_EQ(g.events, expected);
+  EXPECT_FALSE(startedAtIni);  // the form manager starts after "framework_ini"
+  EXPECT_TRUE(ZuvoTandrilGameFrameworkFormManager::instance().started());
+  EXPECT_EQ(ZuvoTandrilGameFramework::instance().state(), ZuvoTandrilGameFramework::State::Ready);
+
+  // The main class's settings.
+  auto& framework = ZuvoTandrilGameFramework::instance();
+  auto& addons = ZuvoTandrilGameFrameworkAddons::instance();
+  EXPECT_DOUBLE_EQ(rt::Runtime::instance().frameRate(), 30);
+  EXPECT_EQ(addons.game_type(), e.gameType);
+  EXPECT_EQ(framework.storeId(), e.storeId);
+  EXPECT_EQ(framework.scaleMode(), e.scaleMode);
+  EXPECT_EQ(addons.resolution(), (rt::Rectangle{0, 0, 1364, 768}));
+  EXPECT_DOUBLE_EQ(framework.music().volume(), 0.7);
+  EXPECT_EQ(framework.localisation().getTranslationByWordIdAndLanguage("Пропустить", "UKR"), "Пропустити");
+  EXPECT_EQ(framework.localisation().getTranslationByWordIdAndLanguage("Credits", "ESP"), "\u0421readores");
+  EXPECT_TRUE(g.renderer->isStarted());
+  ASSERT_NE(framework.formContainer(), nullptr);
+  EXPECT_EQ(framework.formContainer()->parent(), framework.gateContainer()->parent());
+
+  // Both stores are on disk under their names.
+  rt::Record frameworkStore = readStore(g.h.userDir, std::string(e.storeId) + "_gameframework_v1.0");
+  EXPECT_EQ(frameworkStore["language"], "ENG");
+  EXPECT_EQ(frameworkStore["music"], true);
+  rt::Record addonsStore = readStore(g.h.userDir, std::string(e.appStore) + "_extensions_v0.4");
+  EXPECT_EQ(addonsStore["_crash"], 2);
+
+  EXPECT_TRUE(g.h.logged("system isNool true"));
+  EXPECT_TRUE(g.h.logged("system GameCenter::Error INI GameCenter System. Exctension should be in PACKAGE"));
+  EXPECT_TRUE(g.h.logged("system Pregress Depositary: GameFormDepositary 0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, StartupFlow,
+                         ::testing::Values(Edition{"game_full", "604118273", "pogglewood.full", "all"},
+                                           Edition{"game_kids", "604118529", "pogglewood.kids", "no_border"}),
+                         [](const auto& info) { return std::string(info.param.gameType); });
+
+TEST(StartupFlow, DeactivationStopsAndActivationRestoresThirtyFramesASecond) {
+  rt::Application app(rt::Options{}, "test");  // the source of the runtime's notices
+  testsupport::GameBoot g("game_full");
+  g.place();
+  g.h.frames(5);
+  ASSERT_DOUBLE_EQ(rt::Runtime::instance().frameRate(), 30);
+  auto& framework = ZuvoTandrilGameFramework::instance();
+  auto& music = tandril::media::ZuvoTandrilGameFrameworkMusic::instance();
+  auto& sound = tandril::media::ZuvoTandrilGameFrameworkSound::instance();
+
+  std::vector<std::string> seen;
+  framework.addEventListener(Ev::TANDRIL_DIACTIVATE, [&](rt::Event&) {
+    // The main class and the facade have both answered the platform layer by now.
+    EXPECT_DOUBLE_EQ(rt::Runtime::instance().frameRate(), 0);
+    EXPECT_TRUE(music.silenced());
+    EXPECT_TRUE(sound.stopped());
+    seen.push_back("hub diactivate");
+  });
+  framework.addEventListener(Ev::TANDRIL_ACTIVE, [&](rt::Event&) {
+    EXPECT_DOUBLE_EQ(rt::Runtime::instance().frameRate(), 30);
+    EXPECT_FALSE(music.silenced());
+    seen.push_back("hub active");
+  });
+
+  app.deactivated().dispatch();
+  EXPECT_FALSE(g.renderer->isStarted());
+  EXPECT_TRUE(g.main()->screenTweensPaused());
+  EXPECT_TRUE(g.main()->levelTweensPaused());
+  app.activated().dispatch();
+  EXPECT_TRUE(g.renderer->isStarted());
+  EXPECT_DOUBLE_EQ(rt::Runtime::instance().frameRate(), 30);
+  EXPECT_FALSE(g.main()->screenTweensPaused());
+  EXPECT_FALSE(g.main()->levelTweensPaused());
+  EXPECT_EQ(seen, (std::vector<std::string>{"hub diactivate", "hub active"}));
+}
+
+TEST(StartupFlow, ActivationWithoutADeactivationLeavesTheFrameRate) {
+  rt::Application app(rt::Options{}, "test");
+  testsupport::GameBoot g("game_full");
+  g.place();
+  g.h.frames(5);
+  rt::Runtime::instance().setFrameRate(12);
+  app.activated().dispatch();
+  EXPECT_DOUBLE_EQ(rt::Runtime::instance().frameRate(), 12);
+}
+
+}  // namespace
