@@ -3,8 +3,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "GameClasses.h"
+#include "NativeClasses.h"
+#include "PogglewoodMobile.h"
+#include "Preloader.h"
+#include "ZuvoTandrilGameFrameworkAddons.h"
 #include "runtime/app/Application.h"
 #include "runtime/app/CommandLine.h"
+#include "runtime/render/Renderer.h"
 
 int pogglewoodMain(int argc, char** argv, const std::string& edition) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,5 +26,14 @@ int pogglewoodMain(int argc, char** argv, const std::string& edition) {
   }
   rt::Application app(parsed.options, program);
   if (!app.start()) return 1;
+
+  PogglewoodMobile::edition(edition);
+  registerGameClasses();
+  rt::Renderer* renderer = app.renderer();
+  if (!renderer) return 1;
+  auto preloader = Preloader::create();
+  placeOnNativeStage(renderer->nativeStage(), preloader);
+  // The renderer reports its context on the first frame; follow it from now on.
+  ZuvoTandrilGameFrameworkAddons::instance().watchContext(*renderer);
   return app.run();
 }

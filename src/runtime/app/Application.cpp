@@ -2,11 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
+#include "runtime/app/ScriptDriver.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/platform/SdlPlatform.h"
+#include "runtime/render/NullRenderBackend.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/SdlRenderBackend.h"
 
 namespace rt {
 
@@ -17,6 +23,8 @@ Application::Application(Options options, std::string title) : options_(std::mov
 }
 
 Application::~Application() {
+  script_.reset();
+  renderer_.reset();
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_Quit();
   if (current_ == this) current_ = nullptr;
@@ -69,8 +77,72 @@ bool Application::start() {
     platform->setWindow(window_);
     runtime.setPlatform(platform);
   }
+  if (!startRenderer() || !startScript()) return false;
   running_ = true;
   return true;
+}
+
+namespace {
+constexpr int kDesignWidth = 1364;
+constexpr int kDesignHeight = 768;
+
+// The largest centred rectangle of the design's proportions inside the output.
+Rectangle fitDesign(int w, int h) {
+  double s = std::min(double(w) / kDesignWidth, double(h) / kDesignHeight);
+  double vw = kDesignWidth * s, vh = kDesignHeight * s;
+  return {std::round((w - vw) / 2), std::round((h - vh) / 2), std::round(vw), std::round(vh)};
+}
+}  // namespace
+
+bool Application::startRenderer() {
+  std::unique_ptr<RenderBackend> backend;
+  if (options_.headless) {
+    if (options_.renderer == "null")
+      backend = std::make_unique<NullRenderBackend>(kDesignWidth, kDesignHeight);
+    else
+      backend = SdlRenderBackend::forSurface(kDesignWidth, kDesignHeight);
+  } else {
+    backend = SdlRenderBackend::forWindow(window_, options_.renderer == "software");
+  }
+  // A backend that failed still gives a renderer: it reports a context error.
+  renderer_ = std::make_unique<Renderer>(std::move(backend), kDesignWidth, kDesignHeight);
+  Renderer* r = renderer_.get();
+  if (window_) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    int ow = r->backend().outputWidth();
+    if (ww > 0 && ow > 0) r->setPixelRatio(double(ow) / ww);
+  }
+  r->setViewPort(fitDesign(r->backend().outputWidth(), r->backend().outputHeight()));
+  sdlEvent_.add([r](const SDL_Event& e) { r->handleSdlEvent(e); });
+  return true;
+}
+
+bool Application::startScript() {
+  if (!options_.script) return true;
+  Renderer* r = renderer_.get();
+  ScriptDriver::Hooks hooks;
+  hooks.touch = [r](TouchPhase phase, double x, double y) {
+    Stage& stage = r->stage();
+    // The design space is the stage's logical space.
+    double sx = stage.stageWidth() / ScriptDriver::kDesignWidth, sy = stage.stageHeight() / ScriptDriver::kDesignHeight;
+    stage.touchProcessor().enqueue(TouchProcessor::kMouseId, phase, x * sx, y * sy);
+  };
+  hooks.key = [this](const std::string& name) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDL_GetKeyFromName(name.c_str());
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    sdlEvent_.dispatch(e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    sdlEvent_.dispatch(e);
+  };
+  hooks.screenshot = [r](const std::string& file) { return r->saveScreenshot(file); };
+  hooks.quit = [this] { quit(0); };
+  script_ = std::make_unique<ScriptDriver>(std::move(hooks));
+  return script_->load(*options_.script);
 }
 
 void Application::pumpEvents() {
@@ -105,8 +177,10 @@ bool Application::frame() {
   if (!running_) return false;
   Runtime& runtime = Runtime::instance();
   pumpEvents();
+  if (script_) script_->step();
   double fps = runtime.frameRate() > 0 ? runtime.frameRate() : 30;
   runtime.runFrame(1.0 / fps);
+  if (renderer_) renderer_->endOfFrame();
   if (runtime.virtualClock()) runtime.advanceVirtualClock(1000.0 / fps);
   ++framesRun_;
   if (options_.frames >= 0 && framesRun_ >= options_.frames) running_ = false;
@@ -132,6 +206,9 @@ int Application::run() {
     }
     frame();
   }
+  if (options_.screenshot && renderer_ && !renderer_->saveScreenshot(*options_.screenshot) && exitCode_ == 0)
+    exitCode_ = 1;
+  if (script_ && script_->failed() && exitCode_ == 0) exitCode_ = 1;
   stopping_.dispatch();
   return exitCode_;
 }

@@ -2,6 +2,7 @@
 // The main loop. `frame()` runs one runtime frame and returns, so the loop can
 // be driven by a browser later; `run()` paces frames in a window and runs them
 // free on the virtual clock when headless.
+#include <memory>
 #include <string>
 
 #include "runtime/app/CommandLine.h"
@@ -12,6 +13,8 @@ union SDL_Event;
 
 namespace rt {
 
+class Renderer;
+class ScriptDriver;
 class SdlPlatform;
 
 class Application {
@@ -38,6 +41,12 @@ class Application {
 
   static Application* current() { return current_; }
 
+  // The display renderer (made by start(); not started: the program starts it
+  // once its context exists).
+  Renderer* renderer() const { return renderer_.get(); }
+  // The input script given by --script, or null.
+  ScriptDriver* script() const { return script_.get(); }
+
   // Every SDL event, before the runtime frame (input, window changes).
   Signal<const SDL_Event&>& sdlEvent() { return sdlEvent_; }
   // Focus lost or minimised, and back.
@@ -48,6 +57,8 @@ class Application {
 
  private:
   void pumpEvents();
+  bool startRenderer();
+  bool startScript();
 
   Options options_;
   std::string title_;
@@ -61,6 +72,8 @@ class Application {
   Signal<> deactivated_;
   Signal<> activated_;
   Signal<> stopping_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<ScriptDriver> script_;
   static Application* current_;
 };
 

@@ -68,9 +68,9 @@ DemoScene buildDemoScene(Stage& stage) {
   scene.leftImage->setScaleX(1.4);
   stage.addChild(scene.leftImage);
 
-  scene.rightImage = std::make_shared<Image>(badge(120, 0x8E, 0x9A, 0xAD));
-  scene.rightImage->setPivotX(60);
-  scene.rightImage->setPivotY(60);
+  scene.rightImage = std::make_shared<Image>(pill(180, 70, 0x8E, 0x9A, 0xAD));
+  scene.rightImage->setPivotX(90);
+  scene.rightImage->setPivotY(35);
   scene.rightImage->setPosition(1100, 300);
   scene.rightImage->setRotation(-0.8);
   scene.rightImage->setAlpha(0.8);

@@ -1,0 +1,149 @@
+// The platform layer's renderer: context notices, viewport fitting, and
+// stopping and restarting around deactivation in the installed application.
+#include <algorithm>
+#include <cmath>
+
+#include "ZuvoTandrilGameFrameworkAddons.h"
+#include "ZuvoTandrilGameFrameworkAddonsEvents.h"
+#include "runtime/app/Application.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/native/NativeStage.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/render/Renderer.h"
+#include "tandril/extensions/ZuvoTandrilTraceModule.h"
+
+using tandril::extensions::ZuvoTandrilTraceModule;
+using Events = ZuvoTandrilGameFrameworkAddonsEvents;
+
+namespace {
+// Half up, toward positive infinity on a tie.
+double roundHalfUp(double v) { return std::floor(v + 0.5); }
+}  // namespace
+
+void ZuvoTandrilGameFrameworkAddons::watchContext(rt::Renderer& renderer) {
+  if (_watched == &renderer) return;
+  _watched = &renderer;
+  auto token = _life.token();
+  renderer.contextCreated().add([this, token] {
+    if (token.expired()) return;
+    _context = Context::Created;
+    if (_tandril) relayContext();
+  });
+  renderer.contextError().add([this, token] {
+    if (token.expired()) return;
+    _context = Context::Error;
+    if (_tandril) relayContext();
+  });
+}
+
+void ZuvoTandrilGameFrameworkAddons::tandril(rt::Renderer* renderer) {
+  if (_tandril || !renderer) return;
+  watchContext(*renderer);
+  _tandril = renderer;
+  _contextError.add([this] { dispatchEventWith(Events::TANDRIL_PLENTH_ERROR); });
+  _contextCreated.add([this] { handlerContext(); });
+  // A context made before the hand-over is reported on the next frame.
+  if (_context != Context::Unknown) delayNative([this] { relayContext(); }, 1, _life.token());
+}
+
+void ZuvoTandrilGameFrameworkAddons::relayContext() {
+  if (_bContextRelayed || _context == Context::Unknown) return;
+  _bContextRelayed = true;
+  if (_context == Context::Created)
+    _contextCreated.dispatch();
+  else
+    _contextError.dispatch();
+}
+
+void ZuvoTandrilGameFrameworkAddons::handlerContext() {
+  trackEvent("initialized");
+  updateViewPort();
+  if (isNool()) {
+    if (auto* app = rt::Application::current()) {
+      auto token = _life.token();
+      app->deactivated().add([this, token] {
+        if (!token.expired()) onDeactivate(true);
+      });
+      app->activated().add([this, token] {
+        if (!token.expired()) onActivate(true);
+      });
+    }
+  }
+  _tandril->start();
+  dispatchEventWith(Events::TANDRIL_PLENTH_CREATE);
+  addReadiness(Readiness::GpuContext);
+}
+
+void ZuvoTandrilGameFrameworkAddons::registerRuntimeHandlers() {
+  auto* app = rt::Application::current();
+  if (!app) return;
+  auto token = _life.token();
+  app->deactivated().add([this, token] {
+    if (!token.expired()) onDeactivate(false);
+  });
+  app->activated().add([this, token] {
+    if (!token.expired()) onActivate(false);
+  });
+}
+
+void ZuvoTandrilGameFrameworkAddons::onDeactivate(bool second) {
+  auto& trace = ZuvoTandrilTraceModule::instance();
+  if (!second) {
+    if (_tandril) _tandril->stop(true);
+    natificate();
+    trace.log(ZuvoTandrilTraceModule::CONSOLE, "DEACTIVATE", rt::Runtime::instance().frameRate());
+    return;
+  }
+  if (_tandril) _tandril->stop(false);
+  dispatchEventWith(Events::TANDRIL_DIACTIVATE);
+}
+
+void ZuvoTandrilGameFrameworkAddons::onActivate(bool second) {
+  auto& trace = ZuvoTandrilTraceModule::instance();
+  if (!second) {
+    if (_tandril) _tandril->start();
+    update();
+    trace.log(ZuvoTandrilTraceModule::CONSOLE, "ACTIVATE", rt::Runtime::instance().frameRate());
+    return;
+  }
+  updateViewPort();
+  if (_tandril) {
+    _tandril->start();
+    _tandril->nextFrame();
+  }
+  dispatchEventWith(Events::TANDRIL_ACTIVE);
+}
+
+rt::Rectangle ZuvoTandrilGameFrameworkAddons::transformViewPort(double w, double h) const {
+  double sx = _resolution.width / w, sy = _resolution.height / h;
+  double s = _sScaleMode == SCALE_NO_BORDER ? std::min(sx, sy) : std::max(sx, sy);
+  double vw = _resolution.width / s, vh = _resolution.height / s;
+  return {roundHalfUp((w - vw) / 2), roundHalfUp((h - vh) / 2), roundHalfUp(vw), roundHalfUp(vh)};
+}
+
+rt::Rectangle ZuvoTandrilGameFrameworkAddons::viewPortFillScreen() const {
+  rt::ScreenSize s = rt::Runtime::instance().platform().screenSize();
+  double longer = std::max(s.width, s.height), shorter = std::min(s.width, s.height);
+  return landscape() ? transformViewPort(longer, shorter) : transformViewPort(shorter, longer);
+}
+
+rt::Rectangle ZuvoTandrilGameFrameworkAddons::viewPortStage() const {
+  double w = 0, h = 0;
+  if (_tandril) {
+    w = _tandril->nativeStage().stageWidth();
+    h = _tandril->nativeStage().stageHeight();
+  } else {
+    rt::ScreenSize s = rt::Runtime::instance().platform().screenSize();
+    w = s.width;
+    h = s.height;
+  }
+  double longer = std::max(w, h), shorter = std::min(w, h);
+  return landscape() ? transformViewPort(longer, shorter) : transformViewPort(shorter, longer);
+}
+
+void ZuvoTandrilGameFrameworkAddons::updateViewPort() {
+  if (!_tandril) return;
+  _tandril->stage().setStageSize(static_cast<int>(_resolution.width), static_cast<int>(_resolution.height));
+  _tandril->nativeStage().setScaleMode(rt::native::ScaleMode::NoScale);
+  _tandril->setViewPort(isNool() ? viewPortFillScreen() : viewPortStage());
+}
