@@ -7,6 +7,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "AddonsDelays.h"
 #include "AnalyticsTracker.h"
 #include "GameSettings.h"
 #include "ZuvoTandrilGameFrameworkAddonsEvents.h"
@@ -212,12 +213,12 @@ void ZuvoTandrilGameFrameworkAddons::traceMemory() {
 }
 
 void ZuvoTandrilGameFrameworkAddons::delay(std::function<void()> fn, std::uint32_t frames, rt::LifeToken owner) {
-  rt::Runtime::instance().gpuDelays().request(std::move(fn), frames, std::move(owner));
+  addons::delay(std::move(fn), frames, std::move(owner));
 }
 
 void ZuvoTandrilGameFrameworkAddons::delayNative(std::function<void()> fn, std::uint32_t frames,
                                                  rt::LifeToken owner) {
-  rt::Runtime::instance().nativeDelays().request(std::move(fn), frames, std::move(owner));
+  addons::delayNative(std::move(fn), frames, std::move(owner));
 }
 
 void ZuvoTandrilGameFrameworkAddons::addReadiness(Readiness source) {

@@ -8,7 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "AddonsColorTime.h"
+#include "AddonsLoaders.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/Lifetime.h"
 #include "runtime/core/Record.h"
@@ -172,6 +175,34 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   void delay(std::function<void()> fn, std::uint32_t frames = 1, rt::LifeToken owner = rt::foreverToken());
   // The same on the runtime's own frames, which run from start-up on.
   void delayNative(std::function<void()> fn, std::uint32_t frames = 1, rt::LifeToken owner = rt::foreverToken());
+
+  // Loaders (ZuvoTandrilGameFrameworkAddonsLoaders.cpp): each calls complete
+  // once, on a later frame, with the result or null. In the installed
+  // application a bare path names a file of the installation folder.
+  void asyncLoadBytes(const std::string& path, addons::BytesComplete complete);
+  void asyncLoadImage(const std::string& path, addons::ImageComplete complete);
+  void asyncLoadAtf(const std::string& path, addons::BytesComplete complete);
+  void asynLoadXML(const std::string& path, addons::XmlComplete complete);
+  void asynLoadXMLByPathes(std::shared_ptr<std::vector<std::string>> paths, addons::XmlComplete complete);
+
+  // Colour and time utilities.
+  static std::uint32_t extractRed(std::uint32_t c) { return addons::extractRed(c); }
+  static std::uint32_t extractGreen(std::uint32_t c) { return addons::extractGreen(c); }
+  static std::uint32_t extractBlue(std::uint32_t c) { return addons::extractBlue(c); }
+  static std::uint32_t combineRGB(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+    return addons::combineRGB(r, g, b);
+  }
+  static std::uint32_t rgbToHex(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return addons::rgbToHex(r, g, b); }
+  static addons::Rgb hexToRgb(std::uint32_t hex) { return addons::hexToRgb(hex); }
+  static std::uint32_t brightenColor(std::uint32_t hex, double percent) { return addons::brightenColor(hex, percent); }
+  static std::uint32_t darkenColor(std::uint32_t hex, double percent) { return addons::darkenColor(hex, percent); }
+  static std::uint32_t getColorAverage(const SDL_Surface* image) { return addons::getColorAverage(image); }
+  static std::string getTimeFormat(double seconds, int detailLevel = 2) {
+    return addons::getTimeFormat(seconds, detailLevel);
+  }
+  static std::string getTimeFormatMinures(double seconds, int detailLevel = 2) {
+    return addons::getTimeFormatMinures(seconds, detailLevel);
+  }
 
   // Readiness: one count per source; at 3 the late modules start and
   // "addons_ready" follows one GPU frame later.

@@ -102,6 +102,15 @@ class ZuvoTandrilGameFramework : public rt::EventDispatcher {
   void trackEvent(const std::string& action) { addons().trackEvent(action); }
   const rt::Rectangle& resolution() const { return addons().resolution(); }
   void resolution(const rt::Rectangle& r) { addons().resolution(r); }
+  void asyncLoadImage(const std::string& path, addons::ImageComplete complete) {
+    addons().asyncLoadImage(path, std::move(complete));
+  }
+  void asyncLoadAtf(const std::string& path, addons::BytesComplete complete) {
+    addons().asyncLoadAtf(path, std::move(complete));
+  }
+  void asynLoadXML(const std::string& path, addons::XmlComplete complete) {
+    addons().asynLoadXML(path, std::move(complete));
+  }
 
  private:
   struct Token {};

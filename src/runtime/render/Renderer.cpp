@@ -81,6 +81,8 @@ void Renderer::nextFrame() { render(); }
 
 void Renderer::render() {
   if (!backend_ || !backend_->valid()) return;
+  // Stopped with drawing suspended: the last frame stays, unless native content needs drawing.
+  if (!started_ && suspended_ && native_->numChildren() == 0) return;
   drewThisFrame_ = true;
   ++framesDrawn_;
   drawScene();

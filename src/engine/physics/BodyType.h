@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine::physics {
+
+enum class BodyType { Static, Kinematic, Dynamic };
+
+}  // namespace engine::physics

@@ -1,0 +1,106 @@
+#pragma once
+// The game shell's single instance: the pack table, the current pack and
+// level, the progress store and the scores, the end of a level and the medals.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "games/GameSettings.h"
+#include "games/ShellServices.h"
+#include "games/ProgressStore.h"
+#include "games/structure/PackStructure.h"
+
+namespace games {
+
+class GameEngine {
+ public:
+  static constexpr const char* SO_TIME = ProgressStore::SO_TIME;
+  static constexpr const char* SO_STARS = ProgressStore::SO_STARS;
+  // Each second under the limit is a point, each star 100 points.
+  static constexpr std::uint32_t TIME_LIMIT = 180000;
+  static constexpr std::uint32_t STAR_SCORE = 100;
+
+  static GameEngine& instance();
+  // Drops the instance (tests).
+  static void reset();
+
+  GameEngine(const GameEngine&) = delete;
+  GameEngine& operator=(const GameEngine&) = delete;
+
+  // Opens the progress store under the given name (the descriptor's "id"
+  // followed by its "versionNumber") and builds the packs of the document,
+  // which it keeps. The installed application saves the store once at opening.
+  void iniWith(std::shared_ptr<pugi::xml_document> packsXml, const std::string& progressStoreName,
+               bool installed);
+
+  const std::vector<structure::PackStructure>& packs() const { return packs_; }
+  std::uint32_t current_pack() const { return currentPack_; }
+  void current_pack(std::uint32_t pack) { currentPack_ = pack; }
+  std::uint32_t current_level() const { return currentLevel_; }
+  void current_level(std::uint32_t level) { currentLevel_ = level; }
+
+  // Null when there is no such pack or level.
+  structure::PackStructure* getCurrentPack();
+  const structure::LevelStructure* getCurrentLevel() const;
+  const structure::LevelStructure* getLevel(std::uint32_t index) const;
+
+  bool isLevelComplete(std::uint32_t pack, std::uint32_t level) const;
+  std::uint32_t getLevelStars(std::uint32_t pack, std::uint32_t level) const;
+  void setLevelStars(std::uint32_t pack, std::uint32_t level, std::uint32_t stars);
+  std::uint32_t getLevelTime(std::uint32_t pack, std::uint32_t level) const;
+  void setLevelTime(std::uint32_t pack, std::uint32_t level, std::uint32_t time);
+
+  std::uint32_t getPackScore(std::uint32_t pack) const;
+  std::uint32_t getPackStars(std::uint32_t pack) const;
+  std::uint32_t getPackStarsAmount(std::uint32_t pack) const;
+  std::uint32_t getTotalScore() const;
+  std::uint32_t getTotalStars() const;
+  std::uint32_t getTotalStarsAmount() const;
+
+  // The value rounded half up, with leading "0"s to at least amount characters.
+  static std::string getNumberFormat(double value, std::uint32_t amount = 2);
+  // A frame count written for 60 frames a second, at the stage's frame rate.
+  static std::uint32_t getNewFrames(std::uint32_t frames);
+
+  // Ends the current level: a win keeps its best stars and time, sends the
+  // total score and opens "complete"; a loss only opens "lost". levelTime in ms.
+  void startEndLevel(bool isComplete, std::uint32_t levelTime = 0, std::uint32_t stars = 0,
+                     bool isBonusLevel = false);
+  // Marks the medal complete and reports it once (portal in a web page, Game
+  // Center on iOS); an unknown or complete medal does nothing.
+  void unlockMedal(const std::string& key);
+
+  bool debug() const { return debug_; }
+  void debug(bool on) { debug_ = on; }
+
+  const GameSettings& settings() const { return settings_; }
+  void setSettings(GameSettings settings) { settings_ = std::move(settings); }
+
+  ProgressStore* progress() const { return progress_.get(); }
+
+  ShellServices* services() const { return services_.get(); }
+  void setServices(std::shared_ptr<ShellServices> services) { services_ = std::move(services); }
+
+ private:
+  GameEngine() = default;
+  void submitScore();
+
+  std::shared_ptr<pugi::xml_document> packsXml_;
+  std::vector<structure::PackStructure> packs_;
+  std::uint32_t currentPack_ = 0;
+  std::uint32_t currentLevel_ = 0;
+  std::unique_ptr<ProgressStore> progress_;
+  GameSettings settings_;
+  std::shared_ptr<ShellServices> services_;
+  bool debug_ = false;
+};
+
+// A level time in whole milliseconds for `startEndLevel`: rounded half up,
+// a negative time (a diving score above 2000) counts as 0.
+std::uint32_t levelTimeMs(double ms);
+
+}  // namespace games

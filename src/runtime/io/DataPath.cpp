@@ -1,0 +1,25 @@
+#include "runtime/io/DataPath.h"
+
+#include <filesystem>
+
+#include "runtime/core/Runtime.h"
+
+namespace rt {
+
+std::optional<std::string> resolveDataPath(const std::string& path) {
+  if (path.empty() || path.front() == '/') return std::nullopt;
+  if (path.find('\\') != std::string::npos || path.find(':') != std::string::npos) return std::nullopt;
+  if (path.find('\0') != std::string::npos) return std::nullopt;
+  std::filesystem::path relative(path);
+  // Any ".." is refused, even one that would stay inside; a path must name
+  // something below the folder, not the folder itself.
+  bool namesEntry = false;
+  for (const auto& part : relative) {
+    if (part == "..") return std::nullopt;
+    if (part != "." && !part.empty()) namesEntry = true;
+  }
+  if (!namesEntry) return std::nullopt;
+  return (std::filesystem::path(Runtime::instance().dataDir()) / relative.lexically_normal()).string();
+}
+
+}  // namespace rt

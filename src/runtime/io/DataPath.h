@@ -1,0 +1,13 @@
+#pragma once
+// Paths of the installation directory: relative paths below the data folder.
+#include <optional>
+#include <string>
+
+namespace rt {
+
+// The file of the data folder (`Runtime::dataDir()`) that a relative path
+// names; none for an empty or absolute path, a drive or scheme prefix, a
+// backslash, or a ".." step that would leave the folder.
+std::optional<std::string> resolveDataPath(const std::string& path);
+
+}  // namespace rt

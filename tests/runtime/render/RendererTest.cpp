@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "../display/TestTextures.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Quad.h"
+#include "runtime/native/NativeBitmap.h"
+#include "runtime/render/NullRenderBackend.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/SdlRenderBackend.h"
+
+namespace rt {
+namespace {
+
+std::unique_ptr<Renderer> softwareRenderer(int outW, int outH, int stageW = 100, int stageH = 100) {
+  Runtime::reset();
+  return std::make_unique<Renderer>(SdlRenderBackend::forSurface(outW, outH), stageW, stageH);
+}
+
+TEST(Renderer, StartAndStopGateGpuFramesInputAndTheClock) {
+  auto r = softwareRenderer(100, 100);
+  Runtime& rt = Runtime::instance();
+  std::vector<TexturePtr> frames = {testing::solidTexture(4, 4), testing::solidTexture(4, 4)};
+  auto clip = std::make_shared<MovieClip>(frames, 30);
+  r->stage().addChild(clip);
+  r->stage().animationClock().add(clip);
+  int touches = 0;
+  r->stage().addEventListener("touch", [&](Event&) { ++touches; });
+
+  r->stage().touchProcessor().enqueue(0, TouchPhase::Began, 1, 1);
+  rt.runFrame(1.0 / 30);
+  r->endOfFrame();
+  EXPECT_EQ(rt.gpuFrames(), 0u);
+  EXPECT_EQ(clip->currentFrame(), 0);
+  EXPECT_EQ(touches, 0);
+  EXPECT_EQ(r->framesDrawn(), 1u);  // not started, not suspended: still drawn
+
+  r->start();
+  EXPECT_TRUE(rt.gpuRunning());
+  rt.runFrame(1.0 / 30);
+  r->endOfFrame();
+  EXPECT_EQ(rt.gpuFrames(), 1u);
+  EXPECT_EQ(clip->currentFrame(), 1);
+  EXPECT_EQ(touches, 1);
+  EXPECT_EQ(r->framesDrawn(), 2u);  // once, in the Draw phase
+
+  r->stop(true);
+  EXPECT_FALSE(rt.gpuRunning());
+  rt.runFrame(1.0 / 30);
+  r->endOfFrame();
+  EXPECT_EQ(r->framesDrawn(), 2u);  // suspended: nothing drawn
+  r->stop(false);
+  rt.runFrame(1.0 / 30);
+  r->endOfFrame();
+  EXPECT_EQ(r->framesDrawn(), 3u);
+  EXPECT_EQ(clip->currentFrame(), 1);  // stopped: nothing advanced
+}
+
+TEST(Renderer, ContextIsReportedOnTheNextFrame) {
+  Runtime::reset();
+  struct Broken : NullRenderBackend {
+    Broken() : NullRenderBackend(1, 1) {}
+    bool valid() const override { return false; }
+  };
+  Renderer good(std::make_unique<NullRenderBackend>(10, 10), 10, 10);
+  int created = 0, errors = 0;
+  good.contextCreated().add([&] { ++created; });
+  good.contextError().add([&] { ++errors; });
+  EXPECT_EQ(created, 0);
+  Runtime::instance().runFrame(0.03);
+  EXPECT_EQ(created, 1);
+  EXPECT_EQ(errors, 0);
+
+  Renderer bad(std::make_unique<Broken>(), 10, 10);
+  int badErrors = 0;
+  bad.contextError().add([&] { ++badErrors; });
+  Runtime::instance().runFrame(0.03);
+  EXPECT_EQ(badErrors, 1);
+  EXPECT_EQ(created, 1);
+}
+
+TEST(Renderer, ViewportMapsTheStageAndCutsWhatLiesOutside) {
+  // A 1364-wide stage on a 1024 x 768 output in "no border": (-170, 0, 1364, 768).
+  auto r = softwareRenderer(1024, 768, 1364, 768);
+  r->setViewPort({-170, 0, 1364, 768});
+  EXPECT_DOUBLE_EQ(r->contentScale(), 1);
+  auto marker = std::make_shared<Quad>(10, 10, 0xFF0000);
+  marker->setPosition(170, 0);
+  r->stage().addChild(marker);
+  r->stage().setColor(0x0000FF);
+  auto px = r->screenshot();
+  ASSERT_NE(px, nullptr);
+  EXPECT_EQ(px->getPixel32(5, 5), 0xFFFF0000u);
+  EXPECT_EQ(px->getPixel32(15, 5), 0xFF0000FFu);
+  Point p = r->windowToStage(0, 0);
+  EXPECT_DOUBLE_EQ(p.x, 170);
+
+  // With bands: (0, 96, 1024, 577).
+  r->setViewPort({0, 96, 1024, 577});
+  EXPECT_DOUBLE_EQ(r->contentScale(), 1024.0 / 1364);
+  Point q = r->windowToStage(512, 96 + 288.5);
+  EXPECT_DOUBLE_EQ(q.x, 682);
+  EXPECT_DOUBLE_EQ(q.y, 384);
+}
+
+TEST(Renderer, MouseInputReachesTheStageThroughTheViewport) {
+  auto r = softwareRenderer(200, 200, 100, 100);
+  r->setViewPort({0, 0, 200, 200});
+  auto target = std::make_shared<Quad>(10, 10);
+  target->setPosition(40, 40);
+  r->stage().addChild(target);
+  int began = 0;
+  target->addEventListener("touch", [&](Event&) { ++began; });
+  r->start();
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 90;  // window 90 -> stage 45
+  e.button.y = 90;
+  r->handleSdlEvent(e);
+  EXPECT_EQ(began, 0);  // queued until the GPU frame
+  Runtime::instance().runFrame(0.03);
+  EXPECT_EQ(began, 1);
+  ASSERT_EQ(r->stage().touchProcessor().currentTouches().size(), 1u);
+  EXPECT_DOUBLE_EQ(r->stage().touchProcessor().currentTouches()[0].globalX, 45);
+}
+
+TEST(Renderer, QuadsOfOneTextureAndBlendModeGoOutInOneBatch) {
+  auto r = softwareRenderer(100, 100);
+  auto a = testing::solidTexture(4, 4), b = testing::solidTexture(4, 4, 0xFF00FF00);
+  for (int i = 0; i < 200; ++i) {
+    auto img = std::make_shared<Image>(a);
+    img->setPosition(i % 90, i / 3);
+    r->stage().addChild(img);
+  }
+  r->nextFrame();
+  EXPECT_EQ(r->painter().drawCalls(), 1);
+  EXPECT_EQ(r->painter().quadsDrawn(), 200);
+
+  auto other = std::make_shared<Image>(b);
+  r->stage().addChildAt(other, 100);  // splits the run in two
+  auto additive = std::make_shared<Image>(a);
+  additive->setBlendMode(BlendMode::Add);
+  r->stage().addChild(additive);
+  r->nextFrame();
+  EXPECT_EQ(r->painter().drawCalls(), 4);
+}
+
+TEST(Renderer, ALostDeviceUploadsTexturesAgainFromTheirPixels) {
+  auto r = softwareRenderer(20, 20, 20, 20);
+  auto image = std::make_shared<Image>(testing::solidTexture(20, 20, 0xFF00FF00));
+  r->stage().addChild(image);
+  EXPECT_EQ(r->screenshot()->getPixel32(3, 3), 0xFF00FF00u);
+  int lost = 0;
+  r->contextLost().add([&] { ++lost; });
+  SDL_Event e{};
+  e.type = SDL_RENDER_DEVICE_RESET;
+  r->handleSdlEvent(e);
+  EXPECT_EQ(lost, 1);
+  // The source keeps its pixels; a change of them reaches the device too.
+  image->texture()->source()->pixels()->fillRect({0, 0, 20, 20}, 0xFFFF0000);
+  image->texture()->source()->markChanged();
+  EXPECT_EQ(r->screenshot()->getPixel32(3, 3), 0xFFFF0000u);
+}
+
+TEST(Renderer, TheNativeListLiesAboveAndTakesItsClicks) {
+  auto r = softwareRenderer(50, 50, 50, 50);
+  auto gpu = std::make_shared<Quad>(50, 50, 0x0000FF);
+  r->stage().addChild(gpu);
+  auto picture = std::make_shared<native::NativeBitmap>(std::make_shared<BitmapData>(10, 10, true, 0xFFFF0000));
+  r->nativeStage().addChild(picture);
+  r->stop(true);  // shown even while the GPU list is stopped and suspended
+  r->endOfFrame();
+  auto px = r->screenshot();
+  EXPECT_EQ(px->getPixel32(5, 5), 0xFFFF0000u);
+
+  r->start();
+  int clicks = 0, gpuTouches = 0;
+  picture->addEventListener(native::NativeStage::CLICK, [&](Event& ev) {
+    ++clicks;
+    EXPECT_DOUBLE_EQ(ev.data["stageX"].get<double>(), 4);
+  });
+  gpu->addEventListener("touch", [&](Event&) { ++gpuTouches; });
+  SDL_Event e{};
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 4;
+  e.button.y = 4;
+  e.type = SDL_MOUSEBUTTONDOWN;
+  r->handleSdlEvent(e);
+  e.type = SDL_MOUSEBUTTONUP;
+  r->handleSdlEvent(e);
+  e.button.x = 30;  // outside the picture: the GPU list gets it
+  e.type = SDL_MOUSEBUTTONDOWN;
+  r->handleSdlEvent(e);
+  Runtime::instance().runFrame(0.03);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(gpuTouches, 1);
+}
+
+TEST(NativeStage, ExactFitStretchesTheContentOverTheOutput) {
+  native::NativeStage stage(200, 100);
+  stage.setScaleMode(native::ScaleMode::ExactFit);
+  stage.setContentSize(100, 100);
+  Point p = stage.outputToStage(100, 50);
+  EXPECT_DOUBLE_EQ(p.x, 50);
+  EXPECT_DOUBLE_EQ(p.y, 50);
+}
+
+}  // namespace
+}  // namespace rt
