@@ -13,6 +13,7 @@
 #include "ZuvoTandrilGameFrameworkAddonsEvents.h"
 #include "ZuvoTandrilGameFrameworkAddonsLocalisation.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/net/HttpClient.h"
 #include "runtime/io/LocalStore.h"
 #include "runtime/platform/Platform.h"
 #include "tandril/extensions/ZuvoTandrilDevicesModule.h"
@@ -132,6 +133,7 @@ void ZuvoTandrilGameFrameworkAddons::ini(NativeStagePtr stage, const std::string
   _store = rt::LocalStore::open(storeName());
   setupPreroll();
 
+  rt::HttpClient::shared().setSettings(rt::HttpSettings::fromRecord(GameSettings::all()));
   _sMoreGamesUrl = GameSettings::text("more_games_host") + "/api/xml/mobile/games.xml?{time}";
   auto at = _sMoreGamesUrl.find("{time}");
   if (at != std::string::npos)

@@ -9,7 +9,7 @@
 
 #include <pugixml.hpp>
 
-#include "games/GameSettings.h"
+#include "games/ShellSettings.h"
 #include "games/ShellServices.h"
 #include "games/ProgressStore.h"
 #include "games/structure/PackStructure.h"
@@ -31,6 +31,10 @@ class GameEngine {
   GameEngine(const GameEngine&) = delete;
   GameEngine& operator=(const GameEngine&) = delete;
 
+  // Takes the settings of the edition, opens the progress store named by the
+  // descriptor's "id" followed directly by its "versionNumber", and builds the
+  // packs. Without services of its own it uses the framework's.
+  void ini(std::shared_ptr<pugi::xml_document> packsXml);
   // Opens the progress store under the given name (the descriptor's "id"
   // followed by its "versionNumber") and builds the packs of the document,
   // which it keeps. The installed application saves the store once at opening.
@@ -77,8 +81,8 @@ class GameEngine {
   bool debug() const { return debug_; }
   void debug(bool on) { debug_ = on; }
 
-  const GameSettings& settings() const { return settings_; }
-  void setSettings(GameSettings settings) { settings_ = std::move(settings); }
+  const ShellSettings& settings() const { return settings_; }
+  void setSettings(ShellSettings settings) { settings_ = std::move(settings); }
 
   ProgressStore* progress() const { return progress_.get(); }
 
@@ -94,7 +98,7 @@ class GameEngine {
   std::uint32_t currentPack_ = 0;
   std::uint32_t currentLevel_ = 0;
   std::unique_ptr<ProgressStore> progress_;
-  GameSettings settings_;
+  ShellSettings settings_;
   std::shared_ptr<ShellServices> services_;
   bool debug_ = false;
 };

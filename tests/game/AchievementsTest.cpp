@@ -42,7 +42,7 @@ class AchievementsTest : public ::testing::Test {
   // What a start of the game does: settings, pack table, stored medals, then the manager.
   void startRun() {
     auto& engine = GameEngine::instance();
-    engine.setSettings(games::GameSettings::load("game_full"));
+    engine.setSettings(games::ShellSettings::forEdition("game_full"));
     auto packs = std::make_shared<pugi::xml_document>();
     ASSERT_TRUE(packs->load_file((kSource / "assets" / "data" / "packs.xml").c_str()));
     engine.iniWith(packs, "1234567891.0.0", true);

@@ -135,7 +135,7 @@ TEST_F(GameEngineTest, TheShippedTableHoldsTheFortyLevels) {
 
 TEST_F(GameEngineTest, RecordsAreReadByElementNameOnly) {
   auto& engine = GameEngine::instance();
-  games::GameSettings settings;
+  games::ShellSettings settings;
   settings.SCORE = "grp.test.leaderboard";
   engine.setSettings(settings);
   engine.iniWith(parse(R"(<packs>

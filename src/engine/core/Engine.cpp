@@ -36,7 +36,9 @@ void Engine::handOver(StatePtr next) {
   state_.reset();
   if (old) old->destroy();
   state_ = std::move(next);
-  if (state_ && !state_->destroyed()) state_->initialize();
+  if (!state_ || state_->destroyed()) return;
+  if (root_) root_->addChildAt(state_->display(), 0);
+  state_->initialize();
 }
 
 void Engine::update(double dt) {

@@ -34,6 +34,10 @@ class Engine {
   // Destroys the current state and leaves none.
   void clearState() { setState(nullptr); }
 
+  // The display root; the current state's own display sits at its bottom.
+  const rt::ContainerPtr& root() const { return root_; }
+  void setRoot(rt::ContainerPtr root) { root_ = std::move(root); }
+
   // One frame: the current state's update while running.
   void update(double dt);
 
@@ -42,6 +46,7 @@ class Engine {
 
   bool running_ = false;
   StatePtr state_;
+  rt::ContainerPtr root_;
   bool updating_ = false;
   bool pending_ = false;
   StatePtr next_;

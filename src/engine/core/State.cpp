@@ -9,7 +9,7 @@
 
 namespace engine {
 
-State::State() = default;
+State::State() : display_(std::make_shared<rt::Sprite>()) {}
 
 State::~State() {
   if (!destroyed_) destroy();
@@ -97,6 +97,7 @@ void State::destroy() {
   objects_.clear();
   if (view_) view_->clear();
   view_.reset();
+  display_->removeFromParent();
 }
 
 }  // namespace engine

@@ -61,6 +61,8 @@ class State : public std::enable_shared_from_this<State> {
   Physics* physics() const;
 
   Camera& camera() { return camera_; }
+  // The state's own display; the engine shows it beneath everything on its root.
+  const rt::SpritePtr& display() const { return display_; }
   // Draws the objects into the container by z-group from now on.
   void createView(rt::ContainerPtr container);
   StateView* view() const { return view_.get(); }
@@ -72,6 +74,7 @@ class State : public std::enable_shared_from_this<State> {
 
   std::vector<GameObjectPtr> objects_;
   Camera camera_;
+  rt::SpritePtr display_;
   std::unique_ptr<StateView> view_;
   bool destroyed_ = false;
 };

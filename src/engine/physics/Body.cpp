@@ -28,6 +28,15 @@ Body::~Body() {
   b2Body* b = static_cast<b2Body*>(native_);    \
   if (!b) return fallback
 
+// Changes of the world are refused while it steps (inside pre notices).
+#define CHANGE_OR(what)                                                         \
+  b2Body* b = static_cast<b2Body*>(native_);                                    \
+  if (!b) return;                                                               \
+  if (b->GetWorld()->IsLocked()) {                                              \
+    rt::log(std::string("physics: ") + what + " refused while the world steps"); \
+    return;                                                                     \
+  }
+
 BodyType Body::type() const {
   NATIVE_OR(BodyType::Static);
   auto t = b->GetType();
@@ -35,7 +44,7 @@ BodyType Body::type() const {
 }
 
 void Body::setType(BodyType type) {
-  NATIVE_OR();
+  CHANGE_OR("setType");
   b->SetType(toB2Type(type));
 }
 
@@ -44,7 +53,7 @@ Vec2 Body::position() const {
   return fromB2(b->GetPosition());
 }
 void Body::setPosition(Vec2 p) {
-  NATIVE_OR();
+  CHANGE_OR("setPosition");
   b->SetTransform(toB2(p), b->GetAngle());
 }
 double Body::angle() const {
@@ -52,11 +61,11 @@ double Body::angle() const {
   return b->GetAngle();
 }
 void Body::setAngle(double radians) {
-  NATIVE_OR();
+  CHANGE_OR("setAngle");
   b->SetTransform(b->GetPosition(), float(radians));
 }
 void Body::setTransform(Vec2 p, double radians) {
-  NATIVE_OR();
+  CHANGE_OR("setTransform");
   b->SetTransform(toB2(p), float(radians));
 }
 
@@ -113,7 +122,7 @@ bool Body::rotationLocked() const {
   return b->IsFixedRotation();
 }
 void Body::setRotationLocked(bool locked) {
-  NATIVE_OR();
+  CHANGE_OR("setRotationLocked");
   b->SetFixedRotation(locked);
 }
 void Body::setBullet(bool bullet) {
@@ -131,13 +140,13 @@ bool Body::inWorld() const {
 }
 
 void Body::takeOutOfWorld() {
-  NATIVE_OR();
+  CHANGE_OR("takeOutOfWorld");
   if (!b->IsEnabled()) return;
   world_->impl_->forceEnds(*this, [b] { b->SetEnabled(false); });
 }
 
 void Body::putBackIntoWorld() {
-  NATIVE_OR();
+  CHANGE_OR("putBackIntoWorld");
   b->SetEnabled(true);
 }
 
@@ -159,6 +168,7 @@ std::shared_ptr<Shape> Body::attach(std::shared_ptr<Shape> shape) {
 
 void Body::dropFixtures(Shape& s) {
   b2Body* b = static_cast<b2Body*>(native_);
+  if (b && b->GetWorld()->IsLocked()) return;
   if (b) {
     world_->impl_->dropOverlaps(&s, nullptr, false);
     for (void* f : s.fixtures_) b->DestroyFixture(static_cast<b2Fixture*>(f));
@@ -169,7 +179,7 @@ void Body::dropFixtures(Shape& s) {
 void Body::rebuildFixtures(Shape& s) {
   dropFixtures(s);
   b2Body* b = static_cast<b2Body*>(native_);
-  if (!b) return;
+  if (!b || b->GetWorld()->IsLocked()) return;
   b2FixtureDef def;
   def.density = float(s.material_.density * kDensityScale);
   def.friction = float(s.material_.dynamicFriction);
@@ -226,6 +236,7 @@ std::shared_ptr<Shape> Body::addPolygon(const std::vector<Vec2>& vertices, const
 }
 
 void Body::removeShape(const std::shared_ptr<Shape>& shape) {
+  if (native_ && static_cast<b2Body*>(native_)->GetWorld()->IsLocked()) return;
   auto it = std::find(shapes_.begin(), shapes_.end(), shape);
   if (it == shapes_.end()) return;
   dropFixtures(*shape);
@@ -242,7 +253,7 @@ void Body::setMaterial(const Material& m) {
 }
 
 void Body::translateShapes(Vec2 shift) {
-  NATIVE_OR();
+  CHANGE_OR("translateShapes");
   b2Vec2 d = toB2(shift);
   for (auto& s : shapes_) {
     s->offset_ += shift;

@@ -35,6 +35,7 @@ void Constraint::attachToBodies() {
 }
 
 void Constraint::setActive(bool on) {
+  if (world_ && detail::Access::world(*world_).IsLocked()) return;
   active_ = on;
   refresh();
 }
@@ -49,13 +50,13 @@ void Constraint::refresh() {
 }
 
 void Constraint::engage() {
-  if (native_ || !world_) return;
+  if (native_ || !world_ || detail::Access::world(*world_).IsLocked()) return;
   native_ = makeNative();
   if (native_) detail::Access::native(*this)->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
 }
 
 void Constraint::disengage() {
-  if (!native_) return;
+  if (!native_ || (world_ && detail::Access::world(*world_).IsLocked())) return;
   b2Joint* joint = detail::Access::native(*this);
   native_ = nullptr;
   if (world_) detail::Access::world(*world_).DestroyJoint(joint);
@@ -63,6 +64,7 @@ void Constraint::disengage() {
 
 void Constraint::removeFromWorld() {
   if (!inWorld_) return;
+  if (world_ && detail::Access::world(*world_).IsLocked()) return;
   auto self = shared_from_this();
   inWorld_ = false;
   disengage();

@@ -6,6 +6,7 @@
 #include "engine/physics/PulleyConstraint.h"
 #include "engine/physics/detail/JointKinds.h"
 #include "engine/physics/detail/WorldImpl.h"
+#include "runtime/core/Log.h"
 
 namespace engine::physics {
 
@@ -205,6 +206,10 @@ void PhysicsWorld::setGravity(Vec2 g) {
 }
 
 std::shared_ptr<Body> PhysicsWorld::createBody(BodyType type, Vec2 position, double angle) {
+  if (impl_->world.IsLocked()) {
+    rt::log("physics: createBody refused while the world steps");
+    return nullptr;
+  }
   auto body = impl_->makeBody(type, position, angle);
   impl_->bodies[body->id()] = body;
   return body;
@@ -212,6 +217,10 @@ std::shared_ptr<Body> PhysicsWorld::createBody(BodyType type, Vec2 position, dou
 
 void PhysicsWorld::destroyBody(const std::shared_ptr<Body>& body) {
   if (!body || !body->alive() || body->world_ != this || body == impl_->staticBody) return;
+  if (impl_->world.IsLocked()) {
+    rt::log("physics: destroyBody refused while the world steps");
+    return;
+  }
   auto constraints = body->constraints_;
   for (auto& c : constraints) c->removeFromWorld();
   b2Body* native = Access::native(*body);

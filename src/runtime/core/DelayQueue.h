@@ -12,6 +12,10 @@ namespace rt {
 
 class DelayQueue {
  public:
+  // `frameNow` gives the number of the frame under way; a call requested during
+  // a frame starts counting on the next one, wherever in the frame it was made.
+  explicit DelayQueue(std::function<std::uint64_t()> frameNow = nullptr) : frameNow_(std::move(frameNow)) {}
+
   void request(std::function<void()> fn, std::uint32_t frames = 1, LifeToken owner = foreverToken());
   // One frame: counts every pending call down and runs the due ones.
   void tick();
@@ -23,7 +27,11 @@ class DelayQueue {
     std::int64_t counter;
     std::function<void()> fn;
     LifeToken owner;
+    std::uint64_t requestedIn;
   };
+  std::uint64_t now() const { return frameNow_ ? frameNow_() : 0; }
+
+  std::function<std::uint64_t()> frameNow_;
   std::vector<Entry> entries_;
 };
 

@@ -13,7 +13,8 @@ std::unique_ptr<Runtime>& slot() {
 }
 }  // namespace
 
-Runtime::Runtime() = default;
+Runtime::Runtime()
+    : nativeDelays_([this] { return nativeFrames_; }), gpuDelays_([this] { return gpuFrames_; }) {}
 
 Runtime& Runtime::instance() {
   auto& s = slot();

@@ -20,12 +20,12 @@ Button::Button(TexturePtr upState, std::string text, TexturePtr downState)
 
 void Button::setUpState(TexturePtr t) {
   up_ = std::move(t);
-  if (!down_state_) background_->setTexture(up_);
+  if (!pressed_) background_->setTexture(up_);
 }
 
 void Button::setDownState(TexturePtr t) {
   down_ = std::move(t);
-  if (down_state_) background_->setTexture(down_);
+  if (pressed_) background_->setTexture(down_);
 }
 
 void Button::setText(std::string text) {
@@ -75,8 +75,8 @@ void Button::refreshLabel() {
 }
 
 void Button::setDown(bool down) {
-  if (down == down_state_) return;
-  down_state_ = down;
+  if (down == pressed_) return;
+  pressed_ = down;
   background_->setTexture(down ? down_ : up_);
   double s = down ? scaleWhenDown_ : 1.0;
   double w = up_ ? up_->width() : 0, h = up_ ? up_->height() : 0;

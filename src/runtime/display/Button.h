@@ -25,7 +25,7 @@ class Button : public DisplayObjectContainer {
   void setDownState(TexturePtr t);
   double scaleWhenDown() const { return scaleWhenDown_; }
   void setScaleWhenDown(double s) { scaleWhenDown_ = s; }
-  bool isDown() const { return down_state_; }
+  bool isDown() const { return pressed_; }
 
   const std::string& text() const { return text_; }
   void setText(std::string text);
@@ -51,7 +51,7 @@ class Button : public DisplayObjectContainer {
   TexturePtr up_;
   TexturePtr down_;
   double scaleWhenDown_;
-  bool down_state_ = false;
+  bool pressed_ = false;
   std::shared_ptr<Sprite> contents_;
   ImagePtr background_;
   TextFieldPtr label_;

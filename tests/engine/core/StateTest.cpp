@@ -199,3 +199,16 @@ TEST(EngineObjects, PhysicsObjectsMakeTheirBodyWhenAddedAndFollowIt) {
   box->setX(300);
   EXPECT_NEAR(box->body()->position().x, 300, 1e-4);
 }
+
+TEST(EngineStates, TheCurrentStatesDisplaySitsAtTheBottomOfTheRoot) {
+  Engine engine;
+  auto root = std::make_shared<rt::Sprite>();
+  root->addChild(std::make_shared<rt::Sprite>());
+  engine.setRoot(root);
+  auto state = std::make_shared<State>();
+  engine.setState(state);
+  EXPECT_EQ(root->getChildAt(0), state->display());
+  engine.clearState();
+  EXPECT_EQ(root->numChildren(), 1);
+  EXPECT_EQ(state->display()->parent(), nullptr);
+}

@@ -5,6 +5,7 @@
 
 #include "Recorder.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "runtime/core/Log.h"
 
 using namespace engine::physics;
 using enginetest::Recorder;
@@ -227,4 +228,29 @@ TEST(Interactions, NoNoticesAfterAllListenersAreRemoved) {
   w.destroyBody(b);
   w.step();
   EXPECT_EQ(r.take(), Lines{});
+}
+
+TEST(Interactions, ChangesAskedForDuringTheStepAreRefused) {
+  PhysicsWorld w;
+  rt::Log::instance().setCapture(true);
+  auto ground = w.createBody(BodyType::Static, {0, 100});
+  ground->addBox(400, 20);
+  auto box = w.createBody(BodyType::Dynamic, {0, 80});
+  box->addBox(20, 20);
+  auto pin = w.createPivot(box, w.staticBody(), Vec2{0, 80});
+  w.addPreListener([&](const Interaction&) {
+    box->setType(BodyType::Static);
+    box->takeOutOfWorld();
+    pin->removeFromWorld();
+    w.destroyBody(box);
+    EXPECT_EQ(w.createBody(BodyType::Dynamic), nullptr);
+    return PreVerdict::Accept;
+  });
+  for (int i = 0; i < 3; ++i) w.step();
+  EXPECT_TRUE(box->alive());
+  EXPECT_TRUE(box->inWorld());
+  EXPECT_EQ(box->type(), BodyType::Dynamic);
+  EXPECT_TRUE(pin->inWorld());
+  EXPECT_TRUE(rt::Log::instance().contains("refused while the world steps"));
+  rt::Log::instance().setCapture(false);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "WavFixture.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/audio/FakeAudioOutput.h"
 #include "runtime/audio/MixerOutput.h"
@@ -222,35 +223,10 @@ TEST(Audio, CompletionsArriveInNativeFramesAndHandlesOutliveTheService) {
   EXPECT_EQ(runtime.nativeEnterFrame().numListeners(), 0u);
 }
 
-// A 16-bit mono WAV file of `frames` samples at `rate`.
-std::string writeWav(const std::string& name, std::uint32_t rate, std::uint32_t frames) {
-  std::string path = std::string(POGGLEWOOD_BIN_DIR) + "/" + name;
-  FILE* f = std::fopen(path.c_str(), "wb");
-  auto u32 = [&](std::uint32_t v) { std::fwrite(&v, 4, 1, f); };
-  auto u16 = [&](std::uint16_t v) { std::fwrite(&v, 2, 1, f); };
-  const std::uint32_t bytes = frames * 2;
-  std::fwrite("RIFF", 1, 4, f);
-  u32(36 + bytes);
-  std::fwrite("WAVEfmt ", 1, 8, f);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  std::fwrite("data", 1, 4, f);
-  u32(bytes);
-  std::vector<char> zeros(bytes, 0);
-  std::fwrite(zeros.data(), 1, zeros.size(), f);
-  std::fclose(f);
-  return path;
-}
-
 TEST(Audio, TheSilentOutputReadsSoundLengthsAndLogsBadFiles) {
   rt::Log::instance().setCapture(true);
   rt::SilentOutput silent;
-  auto data = silent.load(writeWav("audio-test-quarter.wav", 8000, 2000));
+  auto data = silent.load(rt::testing::writeWav("audio-test-quarter.wav", 8000, 2000));
   ASSERT_NE(data, nullptr);
   EXPECT_DOUBLE_EQ(data->lengthMs(), 250);
   EXPECT_EQ(silent.load("/no/such/sound.wav"), nullptr);
@@ -278,7 +254,7 @@ std::vector<std::string> script(Audio& audio, const std::shared_ptr<rt::SoundDat
 TEST(Audio, WithOrWithoutADeviceARunSeesTheSame) {
   rt::Runtime::reset();
   rt::Log::instance().setCapture(true);
-  const std::string path = writeWav("audio-test-tone.wav", 22050, 11025);
+  const std::string path = rt::testing::writeWav("audio-test-tone.wav", 22050, 11025);
   auto withDevice = Audio::open(true, 8);
   const char* driver = std::getenv("SDL_AUDIODRIVER");
   if (driver && std::string(driver) == "dummy") {  // as under CTest
@@ -299,10 +275,18 @@ TEST(Audio, WithOrWithoutADeviceARunSeesTheSame) {
 }
 
 TEST(Audio, AMissingDeviceIsLoggedOnceAndPlaysSilently) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string previous = driver ? driver : "";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   rt::Runtime::reset();
   rt::Log::instance().setCapture(true);
+  rt::Log::instance().clearCaptured();
   auto audio = Audio::open(true, 4);
+  if (driver) {
+    setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
   EXPECT_NE(dynamic_cast<rt::SilentOutput*>(&audio->output()), nullptr);
   ASSERT_EQ(rt::Log::instance().captured().size(), 1u);
   EXPECT_TRUE(rt::Log::instance().contains("Audio: no audio device"));

@@ -76,6 +76,27 @@ TEST(Runtime, GpuDelaysWaitWhileTheRendererIsStopped) {
   EXPECT_EQ(gpu, 1);
 }
 
+TEST(Runtime, ADelayRequestedDuringAFrameCountsFromTheNextFrame) {
+  rt::Runtime::reset();
+  auto& runtime = rt::Runtime::instance();
+  runtime.setGpuRunning(true);
+  std::vector<std::string> calls;
+  bool requested = false;
+  // Requested in the tween phase of frame 1, before that frame's delays run.
+  runtime.gpuPhase(rt::GpuPhase::Tweens).add([&](double) {
+    if (requested) return;
+    requested = true;
+    runtime.gpuDelays().request([&] { calls.push_back("gpu"); }, 1);
+  });
+  runtime.nativeEnterFrame().add([&] {
+    if (runtime.nativeFrames() == 1) runtime.nativeDelays().request([&] { calls.push_back("native"); }, 1);
+  });
+  runtime.runFrame(1.0 / 30);
+  EXPECT_TRUE(calls.empty());
+  runtime.runFrame(1.0 / 30);
+  EXPECT_EQ(calls, (std::vector<std::string>{"native", "gpu"}));
+}
+
 TEST(Runtime, GpuFramePhasesRunInOrder) {
   rt::Runtime::reset();
   auto& runtime = rt::Runtime::instance();

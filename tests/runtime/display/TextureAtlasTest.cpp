@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "TestTextures.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/TextureAtlas.h"
@@ -64,6 +67,24 @@ TEST(TextureAtlas, MalformedDescriptionsLeaveAnEmptyAtlasAndSayWhy) {
     EXPECT_EQ(atlas.size(), 0u) << xml;
   }
   EXPECT_TRUE(Log::instance().contains("texture atlas"));
+}
+
+TEST(TextureAtlas, ReadsItsXmlAndThePageBesideIt) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(::testing::TempDir()) / "atlas_files";
+  fs::create_directories(dir);
+  BitmapData page(32, 16, true, 0);
+  page.fillRect({16, 0, 16, 16}, 0xFF00FF00);
+  ASSERT_TRUE(page.savePng((dir / "page.png").string()));
+  std::ofstream(dir / "page.xml") << R"(<TextureAtlas imagePath="page.png">
+    <SubTexture name="Green" x="16" y="0" width="16" height="16"/></TextureAtlas>)";
+  auto atlas = TextureAtlas::fromFiles((dir / "page.xml").string(), 2);
+  ASSERT_NE(atlas, nullptr);
+  auto green = atlas->getTexture("Green");
+  ASSERT_NE(green, nullptr);
+  EXPECT_DOUBLE_EQ(green->width(), 8);  // scale 2: page pixels are half-size points
+  EXPECT_EQ(atlas->texture()->source()->pixels()->getPixel32(20, 4), 0xFF00FF00u);
+  EXPECT_EQ(TextureAtlas::fromFiles((dir / "none.xml").string()), nullptr);
 }
 
 }  // namespace

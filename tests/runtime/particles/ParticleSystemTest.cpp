@@ -42,11 +42,12 @@ struct Trace {
 Trace run(rt::ParticleSystem& system, int frames) {
   Trace r;
   int frame = 0;
-  system.addEventListener(rt::ParticleSystem::COMPLETE, [&](rt::Event&) { r.completedAt.push_back(frame); });
+  auto id = system.addEventListener(rt::ParticleSystem::COMPLETE, [&](rt::Event&) { r.completedAt.push_back(frame); });
   for (frame = 1; frame <= frames; ++frame) {
     system.advanceTime(kFrame);
     r.counts.push_back(system.numParticles());
   }
+  system.removeEventListener(rt::ParticleSystem::COMPLETE, id);
   return r;
 }
 
@@ -65,12 +66,16 @@ TEST(ParticleSystem, ABurstEmitsItsShareAndCompletesOnceTheLastParticleDies) {
   EXPECT_EQ(r.completedAt, (std::vector<int>{23}));
 
   // A new start arms a new completion.
+  int again = 0;
+  system->addEventListener(rt::ParticleSystem::COMPLETE, [&](rt::Event&) { ++again; });
+  system->advanceTime(kFrame);
+  EXPECT_EQ(again, 0);
   system->start(kFrame);
   system->advanceTime(kFrame);
   EXPECT_GT(system->numParticles(), 0);
   system->stop(true);
   system->advanceTime(kFrame);
-  EXPECT_EQ(r.completedAt.size(), 2u);
+  EXPECT_EQ(again, 1);
 }
 
 TEST(ParticleSystem, AnEndlessEmitterFillsItsStorageAndStopsOnRequest) {

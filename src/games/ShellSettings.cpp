@@ -1,8 +1,6 @@
-#include "games/GameSettings.h"
+#include "games/ShellSettings.h"
 
-#include "runtime/core/Log.h"
-#include "runtime/io/AtomicFile.h"
-#include "runtime/io/DataPath.h"
+#include "GameSettings.h"
 
 namespace games {
 
@@ -30,8 +28,8 @@ std::map<std::string, std::string> texts(const rt::Record& r) {
 
 }  // namespace
 
-GameSettings GameSettings::fromRecord(const rt::Record& settings, const std::string& edition) {
-  GameSettings s;
+ShellSettings ShellSettings::fromRecord(const rt::Record& settings, const std::string& edition) {
+  ShellSettings s;
   const rt::Record& gameCenter = member(settings, "gameCenter");
   s.SCORE = text(gameCenter, "leaderboard");
   s.gameCenterMedals = texts(member(gameCenter, "medals"));
@@ -47,19 +45,8 @@ GameSettings GameSettings::fromRecord(const rt::Record& settings, const std::str
   return s;
 }
 
-GameSettings GameSettings::load(const std::string& edition, const std::string& path) {
-  std::string content;
-  auto file = rt::resolveDataPath(path);
-  if (!file || !rt::readFile(*file, content)) {
-    rt::log("GameSettings: cannot read " + path);
-    return {};
-  }
-  rt::Record parsed = rt::Record::parse(content, nullptr, false);
-  if (parsed.is_discarded()) {
-    rt::log("GameSettings: " + path + " is not valid JSON");
-    return {};
-  }
-  return fromRecord(parsed, edition);
+ShellSettings ShellSettings::forEdition(const std::string& edition) {
+  return fromRecord(::GameSettings::all(), edition);
 }
 
 }  // namespace games

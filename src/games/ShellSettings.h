@@ -1,6 +1,6 @@
 #pragma once
-// The game shell's ids and addresses, read from the settings file
-// (game_settings.json in the data folder).
+// The game shell's ids and addresses, taken from the game's settings
+// ("gameCenter", "portal" and "links" of settings.json).
 #include <map>
 #include <string>
 
@@ -8,7 +8,7 @@
 
 namespace games {
 
-struct GameSettings {
+struct ShellSettings {
   // Game Center leaderboard id and medal ids by medal key.
   std::string SCORE;
   std::map<std::string, std::string> gameCenterMedals;
@@ -22,9 +22,9 @@ struct GameSettings {
   std::string ANDROID_STORE_URL;
 
   // Missing or mistyped values read as empty texts.
-  static GameSettings fromRecord(const rt::Record& settings, const std::string& edition);
-  // Reads the file of the data folder; empty settings, with a logged line, when it cannot.
-  static GameSettings load(const std::string& edition, const std::string& path = "game_settings.json");
+  static ShellSettings fromRecord(const rt::Record& settings, const std::string& edition);
+  // From the game's built-in settings.
+  static ShellSettings forEdition(const std::string& edition);
 };
 
 }  // namespace games

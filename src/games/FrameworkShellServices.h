@@ -1,0 +1,29 @@
+#pragma once
+// The game shell's outward calls through the framework facade, the platform
+// layer's Game Center module and the portal.
+#include "games/ShellServices.h"
+
+namespace games {
+
+class FrameworkShellServices : public ShellServices {
+ public:
+  std::string getAppProperty(const std::string& name) override;
+  bool isNool() override;
+  bool isIOs() override;
+  void goToForm(const std::string& formName, const rt::Record& params) override;
+  // The manager that the game engine object made (it hands it over when it makes it).
+  game::AchievementsManager* am() override { return am_; }
+  void setAchievementsManager(game::AchievementsManager* am) { am_ = am; }
+
+  void submitScoreToLeaderBoard(const std::string& leaderboardId, double score) override;
+  void takeAchievement(const std::string& achievementId, double percent) override;
+  // No portal engine is loaded in this build: both throw, as the portal does then.
+  void sendTemporaryScore(const std::string& leaderboardId, const std::string& leaderboardName,
+                          double score) override;
+  void unlockPortalMedal(const std::string& medalId, const std::string& medalName) override;
+
+ private:
+  game::AchievementsManager* am_ = nullptr;
+};
+
+}  // namespace games
