@@ -131,12 +131,7 @@ void PogglewoodMobile::ini() {
                 0, false, gameType, scaleMode);
 
   framework.music().volume(0.7);
-  // The pack table; the progress store is named by the descriptor's id followed by its version.
-  auto packs = embeddedXml("packs.xml");
-  if (packs)
-    games::GameEngine::instance().iniWith(
-        std::const_pointer_cast<pugi::xml_document>(packs),
-        framework.getAppProperty("id") + framework.getAppProperty("versionNumber"), framework.isNool());
+  games::GameEngine::instance().ini(std::const_pointer_cast<pugi::xml_document>(embeddedXml("packs.xml")));
 
   auto& localisation = framework.localisation();
   localisation.addWord(word("Пропустить", "Skip", "Пропустить", "Пропустити", "Überspringen", "Passer", "Pasar"));
