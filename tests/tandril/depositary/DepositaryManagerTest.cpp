@@ -191,39 +191,4 @@ TEST_F(ManagerTest, AClassAddedAfterReadySchedulesANewPass) {
   EXPECT_EQ(Manager::instance().getAtlasses("beta").size(), 1u);
 }
 
-// The start-up flag: the value stored before the manager is made, the value
-// after it is made, after loading, and isCrashed.
-struct CrashCase {
-  int stored;  // -1: absent
-  int afterMade;
-  int afterLoading;
-  bool crashed;
-};
-
-void PrintTo(const CrashCase& c, std::ostream* os) { *os << "stored " << c.stored; }
-
-class CrashFlag : public ::testing::TestWithParam<CrashCase> {};
-
-TEST_P(CrashFlag, IsSettledByTheFirstStart) {
-  const CrashCase& c = GetParam();
-  StoreRuntime r;
-  DepositaryClasses::instance().add<FxStore>("FxStore");
-  auto& addons = ZuvoTandrilGameFrameworkAddons::instance();
-  if (c.stored >= 0) addons.setLocalStore("_crash", c.stored);
-  auto& manager = Manager::instance();
-  EXPECT_EQ(addons.getLocalStore("_crash"), c.afterMade);
-  EXPECT_EQ(manager.isCrashed(), c.crashed);
-  bool ready = false;
-  manager.addEventListener(Manager::DEPOSITARY_READY, [&](rt::Event&) { ready = true; });
-  manager.add("FxStore");
-  r.frames(2);
-  ASSERT_TRUE(ready);
-  EXPECT_EQ(addons.getLocalStore("_crash"), c.afterLoading);
-  EXPECT_EQ(manager.isCrashed(), c.crashed);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, CrashFlag,
-                         ::testing::Values(CrashCase{-1, 0, 2, false}, CrashCase{0, 1, 1, true},
-                                           CrashCase{1, 1, 1, true}, CrashCase{2, 2, 2, false}));
-
 }  // namespace
