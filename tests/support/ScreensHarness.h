@@ -5,6 +5,7 @@
 // over frames, and the form assets answered by the test.
 #include <pugixml.hpp>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -15,6 +16,8 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "support/StartupHarness.h"
+#include "tandril/depositary/DepositaryClasses.h"
+#include "tandril/depositary/ZuvoTandrilGameFrameworkDepositaryManager.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
 #include "tandril/ZuvoTandrilGameFrameworkEvent.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
@@ -67,9 +70,25 @@ class ThrowingGate : public tandril::gate::ZuvoTandrilGameFrameworkAbstractGate 
   ThrowingGate() { throw std::runtime_error("no curtain"); }
 };
 
+// The test templates (fixtures/screens) over a small atlas of plain pictures.
+class TestScreensDepositary : public tandril::depositary::ZuvoTandrilGameFrameworkAbstractAtlasDepositary {
+ public:
+  TestScreensDepositary()
+      : ZuvoTandrilGameFrameworkAbstractAtlasDepositary(
+            "test_screens", {tandril::depositary::AtlasDescription::file(POGGLEWOOD_FIXTURES "/screens/atlas.xml")},
+            {{tandril::depositary::AtlasPage::embedded(std::make_shared<rt::BitmapData>(160, 80, true, 0xFF6CC24A))}},
+            {}, dictionary()) {}
+
+ private:
+  static tandril::depositary::LayoutDictionary dictionary() {
+    std::ifstream in(POGGLEWOOD_FIXTURES "/screens/templates.json");
+    return std::make_shared<const rt::Record>(rt::Record::parse(in));
+  }
+};
+
 class ScreensHarness {
  public:
-  ScreensHarness() {
+  explicit ScreensHarness(const std::string& playerType = "Desktop") : h(playerType) {
     journal().clear();
     tandril::extensions::ZuvoTandrilTraceModule::instance().enableCategory("system");
     renderer = &h.makeRenderer();
@@ -92,6 +111,10 @@ class ScreensHarness {
     gates.gateContainer(gateLayer);
     gates.add(tandril::gate::ZuvoTandrilGameFrameworkGateClass::of<SlowGate>("test.SlowGate"));
     manager().ini(formLayer, forms);
+
+    tandril::depositary::DepositaryClasses::instance().add<TestScreensDepositary>("test.TestScreensDepositary");
+    tandril::depositary::ZuvoTandrilGameFrameworkDepositaryManager::instance().add("test.TestScreensDepositary");
+    frames(3);
 
     auto& assets = tandril::forms::ZuvoTandrilGameFrameworkFormAssets::instance();
     assets.playMusic = [](const std::string& name) { journal().push_back("music " + name); };
@@ -117,6 +140,17 @@ class ScreensHarness {
     return tandril::gate::ZuvoTandrilGameFrameworkGatesManager::instance();
   }
   void frames(int n) { h.frames(n); }
+  // A tap (touch began and ended) at a stage point, processed at once.
+  void tap(double x, double y) {
+    auto& touches = renderer->stage().touchProcessor();
+    touches.processNow(0, rt::TouchPhase::Began, x, y);
+    touches.processNow(0, rt::TouchPhase::Ended, x, y);
+  }
+  // Opens a screen that is not a popup and lets its gate finish.
+  void open(const std::string& name) {
+    manager().go(name);
+    frames(6);
+  }
 
   // The names of the open screens, oldest first, with "*" on the active ones.
   std::vector<std::string> stack() const {

@@ -65,7 +65,7 @@ class ZuvoTandrilGameFrameworkAbstractForm : public rt::Sprite {
   ui::MultilanguageTextFieldPtr getFormMultilanguageTextFieldByName(const std::string& name) const;
 
   // The text field of a template text node, with the item's caption and font when given.
-  static rt::TextFieldPtr getTextFieldByVirtualObject(const depositary::VirtualDisplayObject& node,
+  static rt::TextFieldPtr getTextFieldByVirtualObject(const VirtualNode& node,
                                                       const structure::FormItem* item = nullptr);
 
   // Set by the form manager: true on the top screen of its stack.
@@ -90,8 +90,8 @@ class ZuvoTandrilGameFrameworkAbstractForm : public rt::Sprite {
   bool webPage() const;
   void loadTemplate();
   void iniFormElements();
-  void iniFormElement(const depositary::VirtualDisplayObject& node, const structure::FormItem& item);
-  void placeElement(const rt::DisplayObjectPtr& element, const depositary::VirtualDisplayObject& node,
+  void iniFormElement(const VirtualNode& node, const structure::FormItem& item);
+  void placeElement(const rt::DisplayObjectPtr& element, const VirtualNode& node,
                     const structure::FormItem& item);
   void addButtonListeners(const rt::ButtonPtr& button, const structure::FormItem& item);
   void removeButtonListeners();

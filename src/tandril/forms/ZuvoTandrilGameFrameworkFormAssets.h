@@ -1,21 +1,20 @@
 #pragma once
 // What a screen takes from the asset stores and the media players: its
 // template by name, the textures of a symbol class, its music and the click
-// sounds. Each is a replaceable function; the defaults use the managers.
+// sounds. Each is a replaceable function; the defaults use the asset store
+// manager (music and click sounds wait for the players).
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/display/Texture.h"
-
-namespace tandril::depositary {
-class VirtualDisplayObject;
-}
+#include "tandril/depositary/virtual/VirtualDisplayObject.h"
 
 namespace tandril::forms {
 
-using VirtualTemplatePtr = std::shared_ptr<depositary::VirtualDisplayObject>;
+using VirtualTemplatePtr = depositary::virtual_::VirtualDisplayObjectPtr;
+using VirtualNode = depositary::virtual_::VirtualDisplayObject;
 
 struct ZuvoTandrilGameFrameworkFormAssets {
   // A fresh layout tree by name, or null.
