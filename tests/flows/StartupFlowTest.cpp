@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GameQor.h"
+#include "games/GameEngine.h"
 #include "runtime/app/Application.h"
 #include "support/GameBoot.h"
 #include "tandril/ZuvoTandrilGameFrameworkLocalisation.h"
@@ -74,6 +76,12 @@ TEST_P(StartupFlow, RunsFromThePreloaderToFrameworkIniAndAddonsReady) {
   EXPECT_EQ(framework.localisation().getTranslationByWordIdAndLanguage("Пропустить", "UKR"), "Пропустити");
   EXPECT_EQ(framework.localisation().getTranslationByWordIdAndLanguage("Credits", "ESP"), "\u0421readores");
   EXPECT_TRUE(g.renderer->isStarted());
+  // On "framework_ini" the level engine joined the main class, console off, resizes left to the framework.
+  const auto& qor = GameQor::instance();
+  EXPECT_EQ(qor->parent(), g.main().get());
+  EXPECT_FALSE(qor->console());
+  EXPECT_FALSE(qor->resizes());
+  EXPECT_EQ(games::GameEngine::instance().packs().size(), 1u);
   ASSERT_NE(framework.formContainer(), nullptr);
   EXPECT_EQ(framework.formContainer()->parent(), framework.gateContainer()->parent());
 

@@ -33,6 +33,10 @@ ZuvoTandrilGameFrameworkDepositaryManager::ZuvoTandrilGameFrameworkDepositaryMan
     addons.setLocalStore(CRASH, 1);
 }
 
+std::vector<rt::TextureAtlasPtr> ZuvoTandrilGameFrameworkDepositaryManager::getAtlasses(const std::string&) const {
+  return {};
+}
+
 bool ZuvoTandrilGameFrameworkDepositaryManager::isCrashed() const { return crashFlag() == 1; }
 
 void ZuvoTandrilGameFrameworkDepositaryManager::add(const std::string& storeClass) {

@@ -5,6 +5,9 @@
 // lookups come with the asset stores.
 #include <deque>
 #include <string>
+#include <vector>
+
+#include "runtime/display/TextureAtlas.h"
 
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/Lifetime.h"
@@ -22,6 +25,8 @@ class ZuvoTandrilGameFrameworkDepositaryManager : public rt::EventDispatcher {
   void add(const std::string& storeClass);
   unsigned amount() const { return _nAmount; }
   bool busy() const { return _bBusy; }
+  // The named atlas store's atlases in page order; empty for a name never registered.
+  std::vector<rt::TextureAtlasPtr> getAtlasses(const std::string& storeName) const;
   // True when "_crash" reads 1: a start that found no flag never finished loading.
   bool isCrashed() const;
 
