@@ -2,7 +2,7 @@
 // What a screen takes from the asset stores and the media players: its
 // template by name, the textures of a symbol class, its music and the click
 // sounds. Each is a replaceable function; the defaults use the asset store
-// manager (music and click sounds wait for the players).
+// manager and the players.
 #include <functional>
 #include <memory>
 #include <string>
