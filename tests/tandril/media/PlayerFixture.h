@@ -37,10 +37,11 @@ class PlayerFixture {
       ASSERT_TRUE(store->save());
       rt::LocalStore::closeAll();
     }
-    tandril::media::setMediaLookup([this](const std::string&, const std::string& className) -> std::shared_ptr<rt::Sound> {
-      auto known = lengths.find(className);
-      return known == lengths.end() ? nullptr : make(className, known->second);
-    });
+    tandril::media::setMediaLookup(
+        [this](const std::string&, const std::string& className) -> std::shared_ptr<rt::Sound> {
+          auto known = lengths.find(className);
+          return known == lengths.end() ? nullptr : make(className, known->second);
+        });
     game.place();
     game.h.frames(3);
     ASSERT_EQ(tandril::ZuvoTandrilGameFramework::instance().state(), tandril::ZuvoTandrilGameFramework::State::Ready);
