@@ -43,7 +43,10 @@ class PlayerFixture {
           return known == lengths.end() ? nullptr : make(className, known->second);
         });
     game.place();
-    game.h.frames(3);
+    // The stores load one after another over a few frames.
+    for (int i = 0; i < 100 && tandril::ZuvoTandrilGameFramework::instance().state() !=
+                                   tandril::ZuvoTandrilGameFramework::State::Ready; ++i)
+      game.h.frames(1);
     ASSERT_EQ(tandril::ZuvoTandrilGameFramework::instance().state(), tandril::ZuvoTandrilGameFramework::State::Ready);
     Music::instance().stopAllMusic();
     for (int i = 0; i < 100 && !Music::instance().trackNames().empty(); ++i) game.h.frames(1);
