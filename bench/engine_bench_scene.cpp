@@ -33,8 +33,8 @@ class Mover : public engine::PhysicsObject {
 
 }  // namespace
 
-std::vector<BodySpec> sceneSpec() {
-  std::vector<BodySpec> s{
+std::vector<BodyPlan> scenePlan() {
+  std::vector<BodyPlan> s{
       {0, 682, 740, 1300, 25.6}, {0, 20, 400, 25.6, 700}, {0, 1344, 400, 25.6, 700}, {0, 682, 450, 400, 25.6},
       {3, 300, 650, 192, 92},    {3, 1000, 650, 192, 92}, {3, 682, 380, 220, 108},
       {4, 400, 600, 10, 10},     {4, 900, 600, 10, 10},   {4, 682, 690, 768, 51},
@@ -59,7 +59,7 @@ EngineScene::EngineScene() : engine(std::make_unique<engine::Engine>()), state(s
   world.addBeginListener(count);
   world.addEndListener(count);
   world.addPreListener([](const engine::physics::Interaction&) { return engine::physics::PreVerdict::Accept; });
-  for (const BodySpec& b : sceneSpec()) {
+  for (const BodyPlan& b : scenePlan()) {
     rt::Record p{{"x", b.x}, {"y", b.y}};
     if (b.kind == 1) p["radius"] = b.h / 2;
     else p["width"] = b.w, p["height"] = b.h;
@@ -93,7 +93,7 @@ void EngineScene::frame() {
 BareScene::BareScene() : world(std::make_unique<b2World>(b2Vec2(0, 12))) {
   world->SetAllowSleeping(false);
   std::vector<std::pair<b2Body*, double>> movers;
-  for (const BodySpec& b : sceneSpec()) {
+  for (const BodyPlan& b : scenePlan()) {
     b2BodyDef def;
     def.type = b.kind == 0 || b.kind == 3 ? b2_staticBody : b.kind == 4 ? b2_kinematicBody : b2_dynamicBody;
     def.position.Set(float(b.x / 50), float(b.y / 50));

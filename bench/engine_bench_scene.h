@@ -12,13 +12,13 @@ class b2World;
 
 namespace bench {
 
-struct BodySpec {
+struct BodyPlan {
   int kind;  // 0 static box, 1 dynamic circle, 2 dynamic box, 3 static sensor, 4 kinematic sensor
   double x, y, w, h;
 };
 
 // 4 platforms, 3 zones, 3 moving sensors and 50 falling bodies.
-std::vector<BodySpec> sceneSpec();
+std::vector<BodyPlan> scenePlan();
 
 struct EngineScene {
   EngineScene();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "EmbeddedData.h"
+#include "GameQor.h"
 #include "GameSettings.h"
 #include "NativeClasses.h"
 #include "ZuvoTandrilGameFrameworkAddons.h"
@@ -18,6 +19,7 @@
 #include "tandril/ZuvoTandrilGameFrameworkMultilanguageWord.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
+#include "games/GameEngine.h"
 
 using tandril::ZuvoTandrilGameFramework;
 using tandril::ZuvoTandrilGameFrameworkEvent;
@@ -129,6 +131,7 @@ void PogglewoodMobile::ini() {
                 0, false, gameType, scaleMode);
 
   framework.music().volume(0.7);
+  games::GameEngine::instance().ini(std::const_pointer_cast<pugi::xml_document>(embeddedXml("packs.xml")));
 
   auto& localisation = framework.localisation();
   localisation.addWord(word("Пропустить", "Skip", "Пропустить", "Пропустити", "Überspringen", "Passer", "Pasar"));
@@ -147,6 +150,11 @@ void PogglewoodMobile::handlerFrameWorkIni() {
   rt::Runtime::instance().setFrameRate(30);
   auto& framework = ZuvoTandrilGameFramework::instance();
   framework.removeEventListener(ZuvoTandrilGameFrameworkEvent::FRAMEWORK_INI, _iniListener);
+  games::GameEngine::instance().debug(framework.debug());
+  const std::shared_ptr<GameQor>& engine = GameQor::instance();
+  addChild(engine);
+  engine->console(false);
+  engine->unresize();
   ZuvoTandrilGameFrameworkAddons::instance().updateViewPort();
 }
 

@@ -19,55 +19,50 @@ State& state() {
   return s;
 }
 
-// Texts per code; Portuguese and Italian share one text where the table gives one.
-std::map<std::string, std::string> texts(const char* eng, const char* ukr, const char* rus, const char* esp,
-                                         const char* prt, const char* ita, const char* deu, const char* fra) {
-  return {{"ENG", eng}, {"UKR", ukr}, {"RUS", rus}, {"ESP", esp},
-          {"PRT", prt}, {"ITA", ita}, {"DEU", deu}, {"FRA", fra}};
-}
-
 const std::vector<Phrase>& phrases() {
   static const std::vector<Phrase> list = {
       {1, "new-game-title",
-       texts("New Games", "Нові Ігри", "Новые Игры", "Nuevos Juegos", "Новые Игры", "Новые Игры", "Neue Spiele",
-             "Nouveaux Jeux")},
+       tandril::phraseTexts("New Games", "Нові Ігри", "Новые Игры", "Nuevos Juegos", "Новые Игры", "Новые Игры",
+                            "Neue Spiele", "Nouveaux Jeux")},
       {2, "new-game-body",
-       texts("Hey guys! We've got new games.", "Агов, гравці ! У нас з'явилися нові ігри",
-             "Хей Ребята! У нас появились новые игры", "¡He, chicos! Tenemos nuevos juegos",
-             "Хей Ребята! У нас появились новые игры", "Хей Ребята! У нас появились новые игры",
-             "Hallo, Spieler! Wir haben neue Spiele!", "Hé, les gars! Nous avons les nouveaux jeux")},
+       tandril::phraseTexts("Hey guys! We've got new games.", "Агов, гравці ! У нас з'явилися нові ігри",
+                            "Хей Ребята! У нас появились новые игры", "¡He, chicos! Tenemos nuevos juegos",
+                            "Хей Ребята! У нас появились новые игры", "Хей Ребята! У нас появились новые игры",
+                            "Hallo, Spieler! Wir haben neue Spiele!", "Hé, les gars! Nous avons les nouveaux jeux")},
       {3, "new-version-title",
-       texts("Game is Updated.", "Гра Поновилась", "Игра Обновилась", "El juego fue renovado", "Гра Обновилась",
-             "Игра Обновилась", "Das Spiel ist aktualisiert", "Le jeu s’est renouvelé")},
+       tandril::phraseTexts("Game is Updated.", "Гра Поновилась", "Игра Обновилась", "El juego fue renovado",
+                            "Гра Обновилась", "Игра Обновилась", "Das Spiel ist aktualisiert",
+                            "Le jeu s’est renouvelé")},
       {4, "new-version-body",
-       texts("You have an old version of the game. We recommend you to update the game.",
-             "У вас попередня версія гри. Рекомендуємо поновити гру.",
-             "У вас предыдущая версия игры. Рекомендуем обновить игру.",
-             "Tenéis la versión anterior del juego. Recomendamos renovarlo.",
-             "У вас предыдущая версия игры. Рекомендуем обновить игру.",
-             "У вас предыдущая версия игры. Рекомендуем обновить игру.",
-             "Sie haben eine alte Version des Spieles. Wir empfehlen ihnen das Spiel zu aktualisieren.",
-             "Vous aves la version précédente de jeu. Nous recommandons de le renouveler.")},
+       tandril::phraseTexts("You have an old version of the game. We recommend you to update the game.",
+                            "У вас попередня версія гри. Рекомендуємо поновити гру.",
+                            "У вас предыдущая версия игры. Рекомендуем обновить игру.",
+                            "Tenéis la versión anterior del juego. Recomendamos renovarlo.",
+                            "У вас предыдущая версия игры. Рекомендуем обновить игру.",
+                            "У вас предыдущая версия игры. Рекомендуем обновить игру.",
+                            "Sie haben eine alte Version des Spieles. Wir empfehlen ihnen das Spiel zu aktualisieren.",
+                            "Vous aves la version précédente de jeu. Nous recommandons de le renouveler.")},
       {5, "ratebox-title",
-       texts("Game Rating", "Оцінка гри", "Оценка Игры", "Valoración del juego", "Game Rating", "Game Rating",
-             "Rating des Spiels", "Appréciation du jeu")},
+       tandril::phraseTexts("Game Rating", "Оцінка гри", "Оценка Игры", "Valoración del juego", "Game Rating",
+                            "Game Rating", "Rating des Spiels", "Appréciation du jeu")},
       {6, "ratebox-message",
-       texts("Like this game? Please rate it with 5 stars :)",
-             "Якщо тобі сподобалась гра, оціни її на 5 зірочок, будь ласка :)",
-             "Если тебе понравилась игра, пожалуйста оцени игру на 5 звезд :)",
-             "Si el juego te ha gustado, valóralo con 5 estrellas- por favor :)",
-             "Like this game? Please rate it with 5 stars :)", "Like this game? Please rate it with 5 stars :)",
-             "Wenn du dieses Spiel gern hattest, bitte bewerte es mit 5 Sternen :)",
-             "Si tu as aimé le jeu, évalue le avec 5 étoiles, s’il te plait :)")},
+       tandril::phraseTexts("Like this game? Please rate it with 5 stars :)",
+                            "Якщо тобі сподобалась гра, оціни її на 5 зірочок, будь ласка :)",
+                            "Если тебе понравилась игра, пожалуйста оцени игру на 5 звезд :)",
+                            "Si el juego te ha gustado, valóralo con 5 estrellas- por favor :)",
+                            "Like this game? Please rate it with 5 stars :)",
+                            "Like this game? Please rate it with 5 stars :)",
+                            "Wenn du dieses Spiel gern hattest, bitte bewerte es mit 5 Sternen :)",
+                            "Si tu as aimé le jeu, évalue le avec 5 étoiles, s’il te plait :)")},
       {7, "ratebox-rate-now",
-       texts("Rate Now", "Оцінити зараз", "Оценить сейчас", "Valorar ahora", "Rate Now", "Rate Now",
-             "Jetzt bewerten", "Evaluer maintenant")},
+       tandril::phraseTexts("Rate Now", "Оцінити зараз", "Оценить сейчас", "Valorar ahora", "Rate Now", "Rate Now",
+                            "Jetzt bewerten", "Evaluer maintenant")},
       {8, "ratebox-not-now",
-       texts("Not now", "Не зараз", "Позже", "Luego", "Not now", "Not now", "Später", "Plus tard")},
+       tandril::phraseTexts("Not now", "Не зараз", "Позже", "Luego", "Not now", "Not now", "Später", "Plus tard")},
       {9, "ratebox-dont-ask-again",
-       texts("Don't Ask Again", "Більше не запитувати", "Не спрашивать больше", "No preguntar mas",
-             "Don't Ask Again", "Don't Ask Again", "Nicht mehr fragen", "Ne demander plus")},
-      {10, "default", texts("", "", "", "", "", "", "", "")},
+       tandril::phraseTexts("Don't Ask Again", "Більше не запитувати", "Не спрашивать больше", "No preguntar mas",
+                            "Don't Ask Again", "Don't Ask Again", "Nicht mehr fragen", "Ne demander plus")},
+      {10, "default", tandril::phraseTexts("", "", "", "", "", "", "", "")},
   };
   return list;
 }
@@ -115,7 +110,7 @@ std::string ZuvoTandrilGameFrameworkAddonsLocalisation::getTranslationByWordId(c
 }
 
 std::string ZuvoTandrilGameFrameworkAddonsLocalisation::getTranslationByWordIdAndLanguage(const std::string& id,
-                                                                                       const std::string& language) {
+                                                                                          const std::string& language) {
   std::string text = lookup(id, language);
   return text.empty() ? id : text;
 }

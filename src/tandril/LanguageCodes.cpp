@@ -50,6 +50,12 @@ std::string deviceLanguage3Char(const std::string& deviceCode) {
   return it == twoToThree().end() ? std::string() : it->second;
 }
 
+std::map<std::string, std::string> phraseTexts(const char* eng, const char* ukr, const char* rus, const char* esp,
+                                               const char* prt, const char* ita, const char* deu, const char* fra) {
+  return {{"ENG", eng}, {"UKR", ukr}, {"RUS", rus}, {"ESP", esp},
+          {"PRT", prt}, {"ITA", ita}, {"DEU", deu}, {"FRA", fra}};
+}
+
 namespace {
 std::string textOf(const Phrase& p, const std::string& language) {
   auto t = p.texts.find(language);

@@ -29,6 +29,10 @@ struct Phrase {
   std::map<std::string, std::string> texts;
 };
 
+// Texts of a phrase in table order; Polish has none.
+std::map<std::string, std::string> phraseTexts(const char* eng, const char* ukr, const char* rus, const char* esp,
+                                               const char* prt, const char* ita, const char* deu, const char* fra);
+
 // The phrase's text in a language; empty when it has none.
 std::string phraseText(const std::vector<Phrase>& phrases, const std::string& name, const std::string& language);
 std::string phraseText(const std::vector<Phrase>& phrases, int number, const std::string& language);

@@ -56,6 +56,8 @@ class ZuvoTandrilGameFramework : public rt::EventDispatcher {
   // Null when the key is absent.
   rt::Record getLocalStore(const std::string& name) const;
   std::string storeName() const { return _sStoreId + "_gameframework_v1.0"; }
+  // The framework store itself (null before the start-up opens it).
+  const std::shared_ptr<rt::LocalStore>& localStore() const { return _store; }
 
   void goToForm(const std::string& formName, const rt::Record& params = nullptr, int delay = 0);
 

@@ -27,46 +27,40 @@ State& state() {
   return s;
 }
 
-std::map<std::string, std::string> texts(const char* eng, const char* ukr, const char* rus, const char* esp,
-                                         const char* prt, const char* ita, const char* deu, const char* fra) {
-  return {{"ENG", eng}, {"UKR", ukr}, {"RUS", rus}, {"ESP", esp},
-          {"PRT", prt}, {"ITA", ita}, {"DEU", deu}, {"FRA", fra}};
-}
-
 // In the Ukrainian texts of phrases 1, 2 and 4 the letter i is the Latin one.
 const std::vector<Phrase>& phrases() {
   static const std::vector<Phrase> list = {
       {1, "new-game-title",
-       texts("New Games", "Новi iгри", "Новые Игры", "Nuevos Juegos", "Новые Игры", "Новые Игры", "Neue Spiele",
-             "Nouveaux Jeux")},
+       phraseTexts("New Games", "Новi iгри", "Новые Игры", "Nuevos Juegos", "Новые Игры", "Новые Игры", "Neue Spiele",
+                   "Nouveaux Jeux")},
       {2, "new-game-body",
-       texts("Hey guys! We've got new games.", "Агов, гравцi ! У нас з'явилися новi iгри",
-             "Хей Ребята! У нас появились новые игры", "¡He, chicos! Tenemos nuevos juegos",
-             "Хей Ребята! У нас появились новые игры", "Хей Ребята! У нас появились новые игры",
-             "Hallo, Spieler! Wir haben neue Spiele!", "Hé, les gars! Nous avons les nouveaux jeux")},
+       phraseTexts("Hey guys! We've got new games.", "Агов, гравцi ! У нас з'явилися новi iгри",
+                   "Хей Ребята! У нас появились новые игры", "¡He, chicos! Tenemos nuevos juegos",
+                   "Хей Ребята! У нас появились новые игры", "Хей Ребята! У нас появились новые игры",
+                   "Hallo, Spieler! Wir haben neue Spiele!", "Hé, les gars! Nous avons les nouveaux jeux")},
       {3, "new-version-title",
-       texts("Game is Updated.", "Гра Поновилась", "Игра Обновилась", "El juego fue renovado", "Гра Обновилась",
-             "Игра Обновилась", "Das Spiel ist aktualisiert", "Le jeu s’est renouvelé")},
+       phraseTexts("Game is Updated.", "Гра Поновилась", "Игра Обновилась", "El juego fue renovado", "Гра Обновилась",
+                   "Игра Обновилась", "Das Spiel ist aktualisiert", "Le jeu s’est renouvelé")},
       {4, "new-version-body",
-       texts("You have an old version of the game. We recommend you to update the game.",
-             "У вас попередня версiя гри. Рекомендуємо поновити гру.",
-             "У вас предыдущая версия игры. Рекомендуем обновить игру.",
-             "Tenéis la versión anterior del juego. Recomendamos renovarlo.",
-             "У вас предыдущая версия игры. Рекомендуем обновить игру.",
-             "У вас предыдущая версия игры. Рекомендуем обновить игру.",
-             "Sie haben eine alte Version des Spieles. Wir empfehlen ihnen das Spiel zu aktualisieren.",
-             "Vous aves la version précédente de jeu. Nous recommandons de le renouveler.")},
+       phraseTexts("You have an old version of the game. We recommend you to update the game.",
+                   "У вас попередня версiя гри. Рекомендуємо поновити гру.",
+                   "У вас предыдущая версия игры. Рекомендуем обновить игру.",
+                   "Tenéis la versión anterior del juego. Recomendamos renovarlo.",
+                   "У вас предыдущая версия игры. Рекомендуем обновить игру.",
+                   "У вас предыдущая версия игры. Рекомендуем обновить игру.",
+                   "Sie haben eine alte Version des Spieles. Wir empfehlen ihnen das Spiel zu aktualisieren.",
+                   "Vous aves la version précédente de jeu. Nous recommandons de le renouveler.")},
       {6, "Settings",
-       texts("Settings", "Налаштування", "Настройки", "Ajustes", "Settings", "Settings", "Einstellungen",
-             "Configuration")},
+       phraseTexts("Settings", "Налаштування", "Настройки", "Ajustes", "Settings", "Settings", "Einstellungen",
+                   "Configuration")},
   };
   return list;
 }
 
 const std::map<std::string, std::string>& languageNames() {
   static const std::map<std::string, std::string> names = {
-      {"ENG", "English"}, {"UKR", "Українська"}, {"RUS", "Русский"},  {"ESP", "Español"},
-      {"PRT", "Português"}, {"ITA", "Italiano"}, {"DEU", "Deutsch"}, {"FRA", "Français"}};
+      {"ENG", "English"},   {"UKR", "Українська"}, {"RUS", "Русский"}, {"ESP", "Español"},
+      {"PRT", "Português"}, {"ITA", "Italiano"},   {"DEU", "Deutsch"}, {"FRA", "Français"}};
   return names;
 }
 
