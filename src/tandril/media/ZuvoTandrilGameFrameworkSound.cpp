@@ -39,8 +39,8 @@ std::string ZuvoTandrilGameFrameworkSound::generatedName() const {
   }
 }
 
-bool ZuvoTandrilGameFrameworkSound::play(const std::shared_ptr<rt::Sound>& sound, const std::string& name,
-                                         double pan, double volume, bool loop, double position) {
+bool ZuvoTandrilGameFrameworkSound::play(const std::shared_ptr<rt::Sound>& sound, const std::string& name, double pan,
+                                         double volume, bool loop, double position) {
   const std::string className = sound ? sound->className() : "null";
   const std::string key = name.empty() ? generatedName() : name;
   auto held = _mapNames.find(key);

@@ -58,13 +58,14 @@ class DiskAudio : public ::testing::Test {
     rt::Record manifest = rt::Record::parse(in, nullptr, false);
     ASSERT_TRUE(manifest.is_object()) << kSoundDir;
     for (auto& [className, file] : manifest.items()) files[className] = file.get<std::string>();
-    tandril::media::setMediaLookup([this](const std::string&, const std::string& className) -> std::shared_ptr<rt::Sound> {
-      auto file = files.find(className);
-      if (file == files.end()) return nullptr;
-      auto& data = loaded[className];
-      if (!data) data = rt::audio().load(kSoundDir + file->second);
-      return data ? std::make_shared<rt::Sound>(className, data) : nullptr;
-    });
+    tandril::media::setMediaLookup(
+        [this](const std::string&, const std::string& className) -> std::shared_ptr<rt::Sound> {
+          auto file = files.find(className);
+          if (file == files.end()) return nullptr;
+          auto& data = loaded[className];
+          if (!data) data = rt::audio().load(kSoundDir + file->second);
+          return data ? std::make_shared<rt::Sound>(className, data) : nullptr;
+        });
     game.place();
     game.h.frames(3);
   }

@@ -37,10 +37,11 @@ class PlayerFixture {
       ASSERT_TRUE(store->save());
       rt::LocalStore::closeAll();
     }
-    tandril::media::setMediaLookup([this](const std::string&, const std::string& className) -> std::shared_ptr<rt::Sound> {
-      auto known = lengths.find(className);
-      return known == lengths.end() ? nullptr : make(className, known->second);
-    });
+    tandril::media::setMediaLookup(
+        [this](const std::string&, const std::string& className) -> std::shared_ptr<rt::Sound> {
+          auto known = lengths.find(className);
+          return known == lengths.end() ? nullptr : make(className, known->second);
+        });
     game.place();
     // The stores load one after another over a few frames.
     for (int i = 0; i < 100 && tandril::ZuvoTandrilGameFramework::instance().state() !=

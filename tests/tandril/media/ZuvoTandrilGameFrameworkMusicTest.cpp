@@ -1,8 +1,7 @@
-#include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
-
 #include <gtest/gtest.h>
 
 #include "tandril/media/PlayerFixture.h"
+#include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ TEST_F(MusicTest, FadePassesFollowTheStepAndTheMasterVolume) {
     int passes;
     double first;  // the level after the pass that the call runs at once
   } cases[] = {
-      {1, 10, 22, 0.1}, {0.7, 10, 19, 0.07}, {1, 1, 1, 1},   {1, 0, 1, 1},
+      {1, 10, 22, 0.1}, {0.7, 10, 19, 0.07}, {1, 1, 1, 1},     {1, 0, 1, 1},
       {1, -3, 1, 1},    {1, 25, 22, 0.1},    {0.7, 1, 1, 0.7}, {1, 4, 9, 0.25},
   };
   boot();

@@ -1,5 +1,3 @@
-#include "tandril/media/ZuvoTandrilGameFrameworkSound.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 #include "ZuvoTandrilGameFrameworkAddonsEvents.h"
 #include "tandril/extensions/ZuvoTandrilIAdsModule.h"
 #include "tandril/media/PlayerFixture.h"
+#include "tandril/media/ZuvoTandrilGameFrameworkSound.h"
 
 namespace {
 
@@ -35,107 +34,104 @@ struct Case {
 };
 
 const Case kChannelCases[] = {
-      {"SameNameAndLoopFlag",
-       [](Players& t) {
-         auto click = t.make("AssetsMedia11", 1000);
-         return std::vector<bool>{sound().play(click, "a", 0, 1), sound().play(click, "a", 0.5, 0.3)};
-       },
-       {true, false},
-       {"start 0 from 0 loops 1 volume 1 pan 0", "volume 0 0.3", "pan 0 0.5"},
-       {"a"}},
-      // A loop-flag change goes on from the position and ends at the end of the sound.
-      {"LoopFlagChange",
-       [](Players& t) {
-         auto fan = t.make("AssetsMedia20", 1000);
-         bool first = sound().play(fan, "fan", 0, 1, true);
-         t.advance(1500);
-         bool second = sound().play(fan, "fan", 0, 1, false);
-         t.advance(600);
-         return std::vector<bool>{first, second};
-       },
-       {true, false},
-       {"start 0 from 0 loops 1000000 volume 1 pan 0", "halt 0", "start 0 from 500 loops 1 volume 1 pan 0",
-        "halt 0"},
-       {}},
-      // Deactivation stops every channel; activation restarts the held ones from their beginning.
-      {"DeactivateThenActivate",
-       [](Players& t) {
-         bool fan = sound().play(t.make("AssetsMedia20", 1000), "fan", 0, 0.5, true);
-         bool hit = sound().play(t.make("AssetsMedia03", 1000), "hit", -1);
-         bool tick = sound().play(t.make("AssetsMedia11", 100));
-         t.advance(400);  // the tick has completed, the hit not
-         sound().activate(false);
-         t.advance(2000);  // nothing completes while stopped
-         sound().activate(true);
-         return std::vector<bool>{fan, hit, tick};
-       },
-       {true, true, true},
-       {"start 0 from 0 loops 1000000 volume 0.5 pan 0", "start 1 from 0 loops 1 volume 1 pan -1",
-        "start 2 from 0 loops 1 volume 1 pan 0", "halt 2", "halt 0", "halt 1",
-        "start 0 from 0 loops 1000000 volume 0.5 pan 0", "start 1 from 0 loops 1 volume 1 pan -1"},
-       {"fan", "hit"}},
-      {"ActivateAlone",
-       [](Players& t) {
-         bool fan = sound().play(t.make("AssetsMedia20", 1000), "fan", 0, 1, true);
-         t.advance(300);
-         sound().activate(true);
-         return std::vector<bool>{fan};
-       },
-       {true},
-       {"start 0 from 0 loops 1000000 volume 1 pan 0", "halt 0", "start 0 from 0 loops 1000000 volume 1 pan 0"},
-       {"fan"}},
-      // Sound off starts effects at volume 0; on makes a held loop audible at its own volume.
-      {"SoundOff",
-       [](Players& t) {
-         sound().sound(false);
-         bool click = sound().play(t.make("AssetsMedia11", 100), "click");
-         bool fan = sound().play(t.make("AssetsMedia20", 1000), "fan", 0, 0.6, true);
-         t.advance(200);
-         sound().sound(true);
-         return std::vector<bool>{click, fan};
-       },
-       {true, true},
-       {"start 0 from 0 loops 1 volume 0 pan 0", "start 1 from 0 loops 1000000 volume 0 pan 0", "halt 0",
-        "volume 1 0.6"},
-       {"fan"}},
-      {"NoFreeChannel",
-       [](Players& t) {
-         std::vector<bool> results;
-         for (int i = 0; i < 5; ++i)
-           results.push_back(sound().play(t.make("AssetsMedia11", 1000), "c" + std::to_string(i)));
-         t.output->refuseStarts = 1;
-         sound().stopAllSounds();
-         results.push_back(sound().play(t.make("AssetsMedia11", 1000), "refused"));
-         return results;
-       },
-       {true, true, true, true, false, false},
-       {"start 0 from 0 loops 1 volume 1 pan 0", "start 1 from 0 loops 1 volume 1 pan 0",
-        "start 2 from 0 loops 1 volume 1 pan 0", "start 3 from 0 loops 1 volume 1 pan 0", "halt 0", "halt 1", "halt 2",
-        "halt 3", "refuse 0"},
-       {}},
-      // A looping channel that completes plays a new sound of its class under its name.
-      {"LoopCompletes",
-       [](Players& t) {
-         bool fan = sound().play(t.make("AssetsMedia20", 1000), "fan", 0.25, 0.5, true);
-         t.output->complete(0);  // the device ran out of repetitions
-         t.frames(1);
-         return std::vector<bool>{fan};
-       },
-       {true},
-       {"start 0 from 0 loops 1000000 volume 0.5 pan 0.25", "halt 0",
-        "start 0 from 0 loops 1000000 volume 0.5 pan 0.25"},
-       {"fan"}},
-      {"StopAndStopUnknown",
-       [](Players& t) {
-         bool fan = sound().play(t.make("AssetsMedia20", 1000), "fan", 0, 1, true);
-         sound().stop("fan");
-         sound().stop("never");
-         t.advance(3000);
-         return std::vector<bool>{fan};
-       },
-       {true},
-       {"start 0 from 0 loops 1000000 volume 1 pan 0", "halt 0"},
-       {}},
+    {"SameNameAndLoopFlag",
+     [](Players& t) {
+       auto click = t.make("AssetsMedia11", 1000);
+       return std::vector<bool>{sound().play(click, "a", 0, 1), sound().play(click, "a", 0.5, 0.3)};
+     },
+     {true, false},
+     {"start 0 from 0 loops 1 volume 1 pan 0", "volume 0 0.3", "pan 0 0.5"},
+     {"a"}},
+    // A loop-flag change goes on from the position and ends at the end of the sound.
+    {"LoopFlagChange",
+     [](Players& t) {
+       auto fan = t.make("AssetsMedia20", 1000);
+       bool first = sound().play(fan, "fan", 0, 1, true);
+       t.advance(1500);
+       bool second = sound().play(fan, "fan", 0, 1, false);
+       t.advance(600);
+       return std::vector<bool>{first, second};
+     },
+     {true, false},
+     {"start 0 from 0 loops 1000000 volume 1 pan 0", "halt 0", "start 0 from 500 loops 1 volume 1 pan 0", "halt 0"},
+     {}},
+    // Deactivation stops every channel; activation restarts the held ones from their beginning.
+    {"DeactivateThenActivate",
+     [](Players& t) {
+       bool fan = sound().play(t.make("AssetsMedia20", 1000), "fan", 0, 0.5, true);
+       bool hit = sound().play(t.make("AssetsMedia03", 1000), "hit", -1);
+       bool tick = sound().play(t.make("AssetsMedia11", 100));
+       t.advance(400);  // the tick has completed, the hit not
+       sound().activate(false);
+       t.advance(2000);  // nothing completes while stopped
+       sound().activate(true);
+       return std::vector<bool>{fan, hit, tick};
+     },
+     {true, true, true},
+     {"start 0 from 0 loops 1000000 volume 0.5 pan 0", "start 1 from 0 loops 1 volume 1 pan -1",
+      "start 2 from 0 loops 1 volume 1 pan 0", "halt 2", "halt 0", "halt 1",
+      "start 0 from 0 loops 1000000 volume 0.5 pan 0", "start 1 from 0 loops 1 volume 1 pan -1"},
+     {"fan", "hit"}},
+    {"ActivateAlone",
+     [](Players& t) {
+       bool fan = sound().play(t.make("AssetsMedia20", 1000), "fan", 0, 1, true);
+       t.advance(300);
+       sound().activate(true);
+       return std::vector<bool>{fan};
+     },
+     {true},
+     {"start 0 from 0 loops 1000000 volume 1 pan 0", "halt 0", "start 0 from 0 loops 1000000 volume 1 pan 0"},
+     {"fan"}},
+    // Sound off starts effects at volume 0; on makes a held loop audible at its own volume.
+    {"SoundOff",
+     [](Players& t) {
+       sound().sound(false);
+       bool click = sound().play(t.make("AssetsMedia11", 100), "click");
+       bool fan = sound().play(t.make("AssetsMedia20", 1000), "fan", 0, 0.6, true);
+       t.advance(200);
+       sound().sound(true);
+       return std::vector<bool>{click, fan};
+     },
+     {true, true},
+     {"start 0 from 0 loops 1 volume 0 pan 0", "start 1 from 0 loops 1000000 volume 0 pan 0", "halt 0", "volume 1 0.6"},
+     {"fan"}},
+    {"NoFreeChannel",
+     [](Players& t) {
+       std::vector<bool> results;
+       for (int i = 0; i < 5; ++i)
+         results.push_back(sound().play(t.make("AssetsMedia11", 1000), "c" + std::to_string(i)));
+       t.output->refuseStarts = 1;
+       sound().stopAllSounds();
+       results.push_back(sound().play(t.make("AssetsMedia11", 1000), "refused"));
+       return results;
+     },
+     {true, true, true, true, false, false},
+     {"start 0 from 0 loops 1 volume 1 pan 0", "start 1 from 0 loops 1 volume 1 pan 0",
+      "start 2 from 0 loops 1 volume 1 pan 0", "start 3 from 0 loops 1 volume 1 pan 0", "halt 0", "halt 1", "halt 2",
+      "halt 3", "refuse 0"},
+     {}},
+    // A looping channel that completes plays a new sound of its class under its name.
+    {"LoopCompletes",
+     [](Players& t) {
+       bool fan = sound().play(t.make("AssetsMedia20", 1000), "fan", 0.25, 0.5, true);
+       t.output->complete(0);  // the device ran out of repetitions
+       t.frames(1);
+       return std::vector<bool>{fan};
+     },
+     {true},
+     {"start 0 from 0 loops 1000000 volume 0.5 pan 0.25", "halt 0", "start 0 from 0 loops 1000000 volume 0.5 pan 0.25"},
+     {"fan"}},
+    {"StopAndStopUnknown",
+     [](Players& t) {
+       bool fan = sound().play(t.make("AssetsMedia20", 1000), "fan", 0, 1, true);
+       sound().stop("fan");
+       sound().stop("never");
+       t.advance(3000);
+       return std::vector<bool>{fan};
+     },
+     {true},
+     {"start 0 from 0 loops 1000000 volume 1 pan 0", "halt 0"},
+     {}},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.id; }

@@ -1,0 +1,236 @@
+// Every asset name the code and the data ask for exists in the built data
+// folder, with the frame counts the screens rely on.
+#include <gtest/gtest.h>
+
+#include <SDL_ttf.h>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "EmbeddedData.h"
+#include "runtime/core/Record.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/TextureAtlas.h"
+#include "tandril/depositary/SymbolLibrary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kData = POGGLEWOOD_DATA_DIR;
+
+// Every texture of a store, by name, from all its pages.
+std::map<std::string, rt::TexturePtr> storeTextures(const std::string& store, int pages) {
+  std::map<std::string, rt::TexturePtr> out;
+  for (int i = 0; i < pages; ++i) {
+    auto atlas = rt::TextureAtlas::fromFiles((kData / "atlas" / store / ("page" + std::to_string(i) + ".xml")).string());
+    if (!atlas) {
+      ADD_FAILURE() << store << " page " << i << " cannot be read";
+      continue;
+    }
+    for (auto& name : atlas->getNames()) out[name] = atlas->getTexture(name);
+  }
+  return out;
+}
+
+// The textures whose names begin with the prefix (the lookup the code makes).
+std::vector<rt::TexturePtr> sequence(const std::map<std::string, rt::TexturePtr>& textures, const std::string& prefix) {
+  std::vector<rt::TexturePtr> out;
+  for (auto& [name, t] : textures)
+    if (name.rfind(prefix, 0) == 0) out.push_back(t);
+  return out;
+}
+
+rt::Record readJson(const fs::path& path) {
+  std::ifstream in(path);
+  return in ? rt::Record::parse(in, nullptr, false) : rt::Record();
+}
+
+struct Sequence {
+  const char* name;
+  int frames;
+};
+
+// The screen store: the template classes and the sequences code takes by name.
+const Sequence kScreenStore[] = {
+    {"AssetSelectLevelBg", 1}, {"AssetMainMenuBg", 1}, {"AssetPlayBtn", 2}, {"AssetTopScore2Btn", 2},
+    {"AssetSettingsBtn", 2}, {"AssetGameFb", 2}, {"AssetTw", 2}, {"AssetGameTittle", 1}, {"AssetSettingsBg", 1},
+    {"AssetIconMusic", 1}, {"AssetSoundIcon", 1}, {"AssetUniversalBtn", 2}, {"AssetCloseBtn", 2},
+    {"AssetBackBtn", 2}, {"AssetNoolBtn", 2}, {"AssetTandrilBtn", 2}, {"AssetDynorBtn", 2}, {"AssetReplay2Btn", 2},
+    {"AssetButtonQuorvane", 2}, {"AssetLostBg", 1}, {"AssetMoreGames2Btn", 2}, {"AssetReplayBtn", 2},
+    {"AssetGooglePlay", 2}, {"AssetAppStore", 2}, {"AssetCompleteBg", 1}, {"AssetNextBtn", 2},
+    {"AssetStarIcon2", 11}, {"AssetBearFunny", 1}, {"AssetBearOutro", 1}, {"AssetBearHand", 24}, {"AssetLine", 1},
+    {"AssetTopScoreBtn", 2}, {"AssetMedalsBtn", 2}, {"AssetAds", 1}, {"AssetGatePart1", 1},
+    {"AssetToggleSwitch", 2}, {"AssetFormSelectLevelItemInfoPack", 6}, {"AssetFormSelectLevelItemInfoBonus", 6},
+};
+
+// The game store: backgrounds and help pictures (level objects join as they come).
+const Sequence kGameStore[] = {
+    {"AssetsGameBg1", 1},   {"AssetsGameBg2", 1},   {"AssetsGameBg3", 1},   {"AssetHelpInfo01", 1},
+    {"AssetHelpInfo5", 1},  {"AssetHelpInfo6", 1},  {"AssetHelpInfo7", 1},  {"AssetHelpInfo8", 1},
+    {"AssetHelpInfo9", 1},  {"AssetHelpInfo10", 1}, {"AssetHelpInfo11", 1}, {"AssetHelpInfo12", 1},
+};
+
+TEST(AssetCheck, EverySequenceTheCodeAsksForExistsWithItsFrameCount) {
+  struct Store {
+    const char* name;
+    int pages;
+    const Sequence* begin;
+    const Sequence* end;
+  };
+  for (const Store& s : {Store{"depositary", 2, std::begin(kScreenStore), std::end(kScreenStore)},
+                         Store{"depositary_game", 3, std::begin(kGameStore), std::end(kGameStore)}}) {
+    auto textures = storeTextures(s.name, s.pages);
+    for (const Sequence* q = s.begin; q != s.end; ++q)
+      EXPECT_EQ(sequence(textures, q->name).size(), static_cast<std::size_t>(q->frames)) << s.name << " " << q->name;
+  }
+  auto gate = sequence(storeTextures("depositary", 2), "AssetGatePart1");
+  ASSERT_FALSE(gate.empty());
+  EXPECT_GE(gate[0]->width(), 1364);
+  EXPECT_GE(gate[0]->height(), 512);
+}
+
+TEST(AssetCheck, TheLevelTableNamesOnlyExistingBackgrounds) {
+  pugi::xml_document packs;
+  ASSERT_TRUE(packs.load_file((kData / "packs.xml").c_str()));
+  auto textures = storeTextures("depositary_game", 3);
+  int levels = 0;
+  for (pugi::xpath_node n : packs.select_nodes("//level[bg]")) {
+    std::string bg = n.node().child_value("bg");
+    EXPECT_EQ(sequence(textures, bg).size(), 1u) << "level " << n.node().child_value("id") << " bg " << bg;
+    ++levels;
+  }
+  EXPECT_EQ(levels, 40);
+}
+
+TEST(AssetCheck, NoTextureNameBeginsWithAnotherSequencesPrefix) {
+  // Over both stores, since a lookup without a store name falls back over all of them.
+  std::set<std::string> names;
+  for (auto& [store, pages] : {std::pair{"depositary", 2}, std::pair{"depositary_game", 3}})
+    for (auto& [name, t] : storeTextures(store, pages)) names.insert(name);
+  auto prefixOf = [](const std::string& name) {
+    bool numbered = name.size() > 4 && std::all_of(name.end() - 4, name.end(), ::isdigit);
+    return numbered ? name.substr(0, name.size() - 4) : name;
+  };
+  std::set<std::string> prefixes;
+  for (auto& n : names) prefixes.insert(prefixOf(n));
+  for (auto& p : prefixes)
+    for (auto& n : names)
+      if (prefixOf(n) != p && n.rfind(p, 0) == 0) ADD_FAILURE() << "'" << n << "' begins with the prefix '" << p << "'";
+}
+
+TEST(AssetCheck, TheProgramsSymbolsExistWithTheirChildren) {
+  auto library = tandril::depositary::SymbolLibrary::fromFile((kData / "symbols/library.json").string());
+  ASSERT_NE(library, nullptr);
+  struct Case {
+    const char* symbol;
+    const char* child;
+  };
+  for (Case c : {Case{"AssetError", "btn"}, Case{"AssetFirstPreroll", "begun"}, Case{"AssetPreloader", nullptr}}) {
+    auto object = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(library->create(c.symbol));
+    ASSERT_NE(object, nullptr) << c.symbol;
+    if (c.child) EXPECT_NE(object->getChildByName(c.child), nullptr) << c.symbol << " " << c.child;
+  }
+  auto preroll = library->create("AssetFirstPreroll");
+  EXPECT_NEAR(preroll->getBounds(preroll.get()).width, 724, 0.5);
+
+  auto picture = rt::BitmapData::fromFile((kData / "preroll/preroll.png").string());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width(), 1364);
+  EXPECT_EQ(picture->height(), 768);
+}
+
+TEST(AssetCheck, EverySoundClassHasItsFile) {
+  rt::Record manifest = readJson(kData / "dep/snd/sound.json");
+  ASSERT_TRUE(manifest.is_object());
+  std::vector<std::string> classes = {"AssetMusicMenu", "AssetMusicGame2"};
+  for (int i = 1; i <= 28; ++i) classes.push_back((i < 10 ? "AssetsMedia0" : "AssetsMedia") + std::to_string(i));
+  for (auto& c : classes) {
+    ASSERT_TRUE(manifest.contains(c)) << c;
+    EXPECT_TRUE(fs::is_regular_file(kData / "dep/snd" / manifest[c].get<std::string>())) << c;
+  }
+}
+
+TEST(AssetCheck, EveryParticleStoreHasItsSettingsAndPicture) {
+  for (const char* fx : {"food", "hide", "star", "bubble", "boom", "boom2"}) {
+    auto xml = embeddedFile(std::string("particles/") + fx + ".xml");
+    ASSERT_TRUE(xml.has_value()) << fx;
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_buffer(xml->data(), xml->size())) << fx;
+    EXPECT_GT(doc.document_element().child("maxParticles").attribute("value").as_int(), 0) << fx;
+    EXPECT_NE(rt::BitmapData::fromFile((kData / "particles" / (std::string(fx) + ".png")).string()), nullptr) << fx;
+  }
+}
+
+TEST(AssetCheck, TheGamesFontCoversTheLettersOfEveryLanguage) {
+  rt::Record fonts = readJson(kData / "fonts/fonts.json");
+  ASSERT_TRUE(fonts.contains("Rumpelstiltskin Regular"));
+  ASSERT_EQ(TTF_Init(), 0);
+  fs::path file = kData / "fonts" / fonts["Rumpelstiltskin Regular"].get<std::string>();
+  TTF_Font* font = TTF_OpenFont(file.c_str(), 20);
+  ASSERT_NE(font, nullptr) << file;
+  const char32_t* letters[] = {
+      U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,:;!?'\"-+/()%",
+      U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя",  // Russian
+      U"ҐЄІЇґєії’",                                                           // Ukrainian
+      U"ÄÖÜäöüß",                                                             // German
+      U"ÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸàâæçéèêëîïôœùûüÿ«»",                                  // French
+      U"ÁÉÍÑÓÚÜáéíñóúü¿¡",                                                    // Spanish
+      U"ÀÈÉÌÍÎÒÓÙÚàèéìíîòóùú",                                                // Italian
+      U"ĄĆĘŁŃÓŚŹŻąćęłńóśźż",                                                  // Polish
+      U"ÃÕÂÊÔÁÉÍÓÚÇÀãõâêôáéíóúçà",                                            // Portuguese
+  };
+  for (const char32_t* set : letters)
+    for (const char32_t* c = set; *c; ++c)
+      EXPECT_TRUE(TTF_GlyphIsProvided(font, static_cast<Uint16>(*c))) << "U+" << std::hex << static_cast<unsigned>(*c);
+  TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+// The layout dictionaries join the data as the templates and levels are laid
+// out; each present dictionary must hold every tree the data asks for, and
+// every picture its templates name.
+TEST(AssetCheck, LayoutTreesTheDataAsksForExist) {
+  rt::Record screens = readJson(kData / "layouts/depositary.json");
+  rt::Record levels = readJson(kData / "layouts/depositary_game.json");
+  if (!screens.is_object() && !levels.is_object()) GTEST_SKIP() << "no layout dictionary has been built yet";
+
+  pugi::xml_document packs;
+  ASSERT_TRUE(packs.load_file((kData / "packs.xml").c_str()));
+  if (screens.is_object()) {
+    for (const char* t : {"AssetFormMainMenu", "AssetFormSettings", "AssetFormCredits", "AssetFormGame",
+                          "AssetFormLost", "AssetFormComplete", "AssetFormOutro", "AssetFormSelectLevel"})
+      EXPECT_TRUE(screens.contains(t)) << t;
+    for (pugi::xpath_node n : packs.select_nodes("//level/help"))
+      EXPECT_TRUE(screens.contains(n.node().child_value())) << n.node().child_value();
+
+    std::map<std::string, rt::TexturePtr> textures = storeTextures("depositary", 2);
+    for (auto& [name, t] : storeTextures("depositary_game", 3)) textures[name] = t;
+    // Elements with a picture of their own: buttons and clips of an exported class.
+    std::function<void(const rt::Record&, const std::string&)> visit = [&](const rt::Record& node,
+                                                                           const std::string& where) {
+      std::string cl = node.value("cl", "");
+      int kind = node.value("t", 0);
+      bool picture = kind == 1 || (kind == 0 && cl.rfind("Asset", 0) == 0 && cl.rfind("AssetForm", 0) != 0);
+      if (picture) {
+        std::size_t frames = sequence(textures, cl).size();
+        EXPECT_GE(frames, kind == 1 ? 1u : static_cast<std::size_t>(node.value("nf", 1)))
+            << where << "/" << node.value("n", "") << " " << cl;
+      }
+      if (kind == 0 && node.contains("ch"))
+        for (auto& child : node["ch"]) visit(child, where + "/" + node.value("n", ""));
+    };
+    for (auto it = screens.begin(); it != screens.end(); ++it) visit(it.value(), it.key());
+  }
+  if (levels.is_object()) {
+    for (pugi::xpath_node n : packs.select_nodes("//level/level")) {
+      std::string name = n.node().child_value();
+      if (!name.empty()) EXPECT_TRUE(levels.contains(name)) << name;
+    }
+  }
+}
+
+}  // namespace
