@@ -10,6 +10,9 @@
 #include "support/GameBoot.h"
 #include "tandril/ZuvoTandrilGameFrameworkLocalisation.h"
 #include "tandril/forms/ZuvoTandrilGameFrameworkFormManager.h"
+#include "runtime/audio/Sound.h"
+#include "runtime/audio/SoundChannel.h"
+#include "tandril/media/ZuvoTandrilGameFrameworkMediaLookup.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkSound.h"
 
@@ -114,17 +117,22 @@ TEST(StartupFlow, DeactivationStopsAndActivationRestoresThirtyFramesASecond) {
   auto& music = tandril::media::ZuvoTandrilGameFrameworkMusic::instance();
   auto& sound = tandril::media::ZuvoTandrilGameFrameworkSound::instance();
 
+  auto fan = std::make_shared<rt::Sound>("AssetsMedia20", rt::SoundData::ofLength(1000));
+  tandril::media::setMediaLookup([fan](const std::string&, const std::string&) { return fan; });
+  ASSERT_TRUE(sound.play(fan, "fan", 0, 1, true));
+
   std::vector<std::string> seen;
   framework.addEventListener(Ev::TANDRIL_DIACTIVATE, [&](rt::Event&) {
     // The main class and the facade have both answered the platform layer by now.
     EXPECT_DOUBLE_EQ(rt::Runtime::instance().frameRate(), 0);
-    EXPECT_TRUE(music.silenced());
-    EXPECT_TRUE(sound.stopped());
+    EXPECT_DOUBLE_EQ(music.volume(), 0);
+    EXPECT_FALSE(sound.channel("fan")->channel->playing());
     seen.push_back("hub diactivate");
   });
   framework.addEventListener(Ev::TANDRIL_ACTIVE, [&](rt::Event&) {
     EXPECT_DOUBLE_EQ(rt::Runtime::instance().frameRate(), 30);
-    EXPECT_FALSE(music.silenced());
+    EXPECT_DOUBLE_EQ(music.volume(), 1);
+    EXPECT_TRUE(sound.channel("fan")->channel->playing());
     seen.push_back("hub active");
   });
 
