@@ -2,7 +2,9 @@
 
 #include "NativeClasses.h"
 #include "PogglewoodMobile.h"
+#include "depositary/GameDepositaryClasses.h"
 
 void registerGameClasses() {
   nativeClasses().add("PogglewoodMobile", [] { return PogglewoodMobile::create(); });
+  registerDepositaryClasses();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -53,10 +54,14 @@ TEST_P(StartupFlow, RunsFromThePreloaderToFrameworkIniAndAddonsReady) {
 
   std::vector<std::string> expected = {"hub framework_form_containers_ready", "addons tandril_plenth_create"};
   for (int i = 0; i <= 10; ++i) expected.push_back("hub framework_depositary_progress");
-  for (const char* t : {"hub framework_depositary_ready", "hub framework_form_manager_ready", "hub framework_ini",
-                        "addons addons_ready"})
+  for (const char* t : {"hub framework_depositary_ready", "hub framework_form_manager_ready", "hub framework_ini"})
     expected.push_back(t);
-  EXPECT_EQ(g.events, expected);
+  // "addons_ready" follows the readiness count, not the stores, which load over several frames.
+  std::vector<std::string> startup;
+  for (auto& e : g.events)
+    if (e != "addons addons_ready") startup.push_back(e);
+  EXPECT_EQ(startup, expected);
+  EXPECT_EQ(std::count(g.events.begin(), g.events.end(), "addons addons_ready"), 1);
   EXPECT_FALSE(startedAtIni);  // the form manager starts after "framework_ini"
   EXPECT_TRUE(ZuvoTandrilGameFrameworkFormManager::instance().started());
   EXPECT_EQ(ZuvoTandrilGameFramework::instance().state(), ZuvoTandrilGameFramework::State::Ready);
