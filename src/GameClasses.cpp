@@ -3,13 +3,25 @@
 #include "NativeClasses.h"
 #include "PogglewoodMobile.h"
 #include "depositary/GameDepositaryClasses.h"
+#include "forms/GameCreditsForm.h"
+#include "forms/GameIntroForm.h"
 #include "forms/GameLevelForm.h"
+#include "forms/GameMoreGamesForm.h"
+#include "forms/GameOutroForm.h"
 #include "forms/GameSelectLevelForm.h"
+#include "gates/GameGate.h"
 #include "tandril/forms/ZuvoTandrilGameFrameworkFormClasses.h"
+#include "tandril/gate/ZuvoTandrilGameFrameworkGateClass.h"
 
 void registerGameClasses() {
   nativeClasses().add("PogglewoodMobile", [] { return PogglewoodMobile::create(); });
   registerDepositaryClasses();
-  tandril::forms::ZuvoTandrilGameFrameworkFormClasses::instance().add<forms::GameSelectLevelForm>("forms.GameSelectLevelForm");
-  tandril::forms::ZuvoTandrilGameFrameworkFormClasses::instance().add<forms::GameLevelForm>("forms.GameLevelForm");
+  tandril::gate::ZuvoTandrilGameFrameworkGateClasses::instance().add<gates::GameGate>("GameGate");
+  auto& formClasses = tandril::forms::ZuvoTandrilGameFrameworkFormClasses::instance();
+  formClasses.add<forms::GameCreditsForm>("forms.GameCreditsForm");
+  formClasses.add<forms::GameOutroForm>("forms.GameOutroForm");
+  formClasses.add<forms::GameIntroForm>("forms.GameIntroForm");
+  formClasses.add<forms::GameMoreGamesForm>("forms.GameMoreGamesForm");
+  formClasses.add<forms::GameSelectLevelForm>("forms.GameSelectLevelForm");
+  formClasses.add<forms::GameLevelForm>("forms.GameLevelForm");
 }

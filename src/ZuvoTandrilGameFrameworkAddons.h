@@ -30,7 +30,9 @@ class NativeStage;
 }  // namespace rt
 
 class AnalyticsTracker;
+class AddonsDepositary;
 namespace tandril::extensions {
+class ZuvoTandrilMoreGamesSprite;
 class ZuvoTandrilTraceModule;
 class ZuvoTandrilSocialModule;
 class ZuvoTandrilVibrationModule;
@@ -165,6 +167,10 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   void update();
   void natificate();
   const std::string& more_games_url() const { return _sMoreGamesUrl; }
+  // A new more-games view on every call.
+  std::shared_ptr<tandril::extensions::ZuvoTandrilMoreGamesSprite> getMoreGamesForm(bool landscape = true);
+  // The platform layer's own atlas store, made on first use.
+  AddonsDepositary& depositary();
 
   void trackEvent(const std::string& action);
   // Opens the address in a new browser window; logs "Error getUrl!" when refused.
@@ -256,6 +262,7 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   rt::Rectangle _resolution{0, 0, 1024, 768};
   std::unique_ptr<AnalyticsTracker> _tracker;
   std::string _sMoreGamesUrl;
+  std::shared_ptr<AddonsDepositary> _depositary;
   unsigned _nReady = 0;
   std::array<bool, 3> _arrCounted{};
   bool _bIni = false;

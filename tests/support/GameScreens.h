@@ -1,7 +1,7 @@
 #pragma once
 // The whole game booted headless (real stores, screen definitions and pack
 // table), with helpers to open screens, tap the stage and find the top screen.
-// The gate named "gate" is replaced by one that covers for a few frames.
+// The game's curtain (gate "gate") is replaced by one that covers for a few frames.
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +44,8 @@ class GameScreens {
     g.place();
     auto& framework = tandril::ZuvoTandrilGameFramework::instance();
     for (int i = 0; i < 200 && framework.state() != tandril::ZuvoTandrilGameFramework::State::Ready; ++i) g.h.frames(1);
+    // The first screen's curtain runs to its end.
+    for (int i = 0; i < 300 && gateActive(); ++i) g.h.frames(1);
     tandril::gate::ZuvoTandrilGameFrameworkGatesManager::instance().add(
         tandril::gate::ZuvoTandrilGameFrameworkGateClass::of<CoveringGate>("test.CoveringGate"));
   }
