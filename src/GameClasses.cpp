@@ -5,8 +5,10 @@
 #include "depositary/GameDepositaryClasses.h"
 #include "forms/GameCreditsForm.h"
 #include "forms/GameIntroForm.h"
+#include "forms/GameLevelForm.h"
 #include "forms/GameMoreGamesForm.h"
 #include "forms/GameOutroForm.h"
+#include "forms/GameSelectLevelForm.h"
 #include "gates/GameGate.h"
 #include "tandril/forms/ZuvoTandrilGameFrameworkFormClasses.h"
 #include "tandril/gate/ZuvoTandrilGameFrameworkGateClass.h"
@@ -20,4 +22,6 @@ void registerGameClasses() {
   formClasses.add<forms::GameOutroForm>("forms.GameOutroForm");
   formClasses.add<forms::GameIntroForm>("forms.GameIntroForm");
   formClasses.add<forms::GameMoreGamesForm>("forms.GameMoreGamesForm");
+  formClasses.add<forms::GameSelectLevelForm>("forms.GameSelectLevelForm");
+  formClasses.add<forms::GameLevelForm>("forms.GameLevelForm");
 }
