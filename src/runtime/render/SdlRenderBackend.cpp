@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "runtime/core/Log.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/TextureSource.h"
@@ -18,6 +20,56 @@ struct SdlUpload {
     if (texture && !rendererAlive.expired()) SDL_DestroyTexture(texture);
   }
 };
+
+// True when the batch is quads laid out as Painter emits them (4 vertices, indices 0 1 2 1 3 2)
+// and each quad is an unrotated rectangle.
+bool axisAlignedQuads(const Vertex* v, int vertexCount, const int* indices, int indexCount) {
+  if (vertexCount % 4 != 0 || indexCount != vertexCount / 4 * 6) return false;
+  static constexpr int kPattern[6] = {0, 1, 2, 1, 3, 2};
+  for (int q = 0; q < vertexCount / 4; ++q) {
+    for (int i = 0; i < 6; ++i)
+      if (indices[q * 6 + i] != q * 4 + kPattern[i]) return false;
+    const Vertex* c = v + q * 4;
+    if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[2].x || c[1].x != c[3].x) return false;
+  }
+  return true;
+}
+
+// SDL's software triangle path garbles and can crash on large or partly
+// off-screen triangles; unrotated quads go through its rectangle copy instead.
+void copyQuads(SDL_Renderer* renderer, SDL_Texture* tex, const TextureSource* source, const Vertex* v,
+               int vertexCount) {
+  for (int q = 0; q < vertexCount / 4; ++q) {
+    const Vertex* c = v + q * 4;
+    float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
+    float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    if (!tex) {
+      SDL_SetRenderDrawColor(renderer, c[0].r, c[0].g, c[0].b, c[0].a);
+      SDL_RenderFillRectF(renderer, &dst);
+      continue;
+    }
+    float w = float(source->pixelWidth()), h = float(source->pixelHeight());
+    float u0 = std::min(c[0].u, c[1].u), u1 = std::max(c[0].u, c[1].u);
+    float t0 = std::min(c[0].v, c[2].v), t1 = std::max(c[0].v, c[2].v);
+    SDL_Rect src{int(u0 * w + 0.5f), int(t0 * h + 0.5f), int((u1 - u0) * w + 0.5f), int((t1 - t0) * h + 0.5f)};
+    int flip = SDL_FLIP_NONE;
+    if ((c[1].x < c[0].x) != (c[1].u < c[0].u)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((c[2].y < c[0].y) != (c[2].v < c[0].v)) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(tex, c[0].r, c[0].g, c[0].b);
+    SDL_SetTextureAlphaMod(tex, c[0].a);
+    SDL_RenderCopyExF(renderer, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+  }
+  if (tex) {
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  }
+}
+
+bool softwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SDL_BlendMode sdlBlend(BlendMode mode) {
   switch (mode) {
@@ -121,6 +173,10 @@ void SdlRenderBackend::drawTriangles(TextureSource* texture, BlendMode blend, bo
     SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+  }
+  if (softwareRenderer(renderer_) && axisAlignedQuads(vertices, vertexCount, indices, indexCount)) {
+    copyQuads(renderer_, tex, texture, vertices, vertexCount);
+    return;
   }
   sdlVertices_.resize(static_cast<std::size_t>(vertexCount));
   for (int i = 0; i < vertexCount; ++i) {
