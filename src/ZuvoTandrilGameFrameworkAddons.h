@@ -30,6 +30,7 @@ class NativeStage;
 }  // namespace rt
 
 class AnalyticsTracker;
+class AddonsDepositary;
 namespace tandril::extensions {
 class ZuvoTandrilTraceModule;
 class ZuvoTandrilSocialModule;
@@ -153,6 +154,8 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   // Throws when the installed application's extension classes are missing.
   tandril::extensions::IZuvoTandrilFaceBookInterface& facebook();
   tandril::extensions::ZuvoTandrilDevicesModule& devices();
+  // The platform layer's own atlas store, which draws the program's own symbols.
+  AddonsDepositary& depositary();
 
   // Removes the loading picture and its bar (nothing when none is placed).
   void clearPreroll();
