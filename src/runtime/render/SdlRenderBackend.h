@@ -11,6 +11,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
 struct SDL_Vertex;
+struct SDL_Texture;
 
 namespace rt {
 
@@ -41,6 +42,16 @@ class SdlRenderBackend : public RenderBackend {
  private:
   SdlRenderBackend() = default;
   void* textureFor(TextureSource& source);
+  // Software renderer: a large upright, unflipped quad of one colour (indices a b c b d c)
+  // drawn as a copy or a filled rectangle; false when the quad is not one.
+  bool drawRect(SDL_Texture* texture, const int* quad);
+  // Adds the triangle, cut into four at its edge midpoints while it spans more than kMaxSoftwareSpan.
+  void splitTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+
+  // The software triangle rasteriser of the SDL release we build on reads
+  // outside the texture for large triangles: upright quads go through the
+  // copy path instead, and the other large triangles are cut.
+  static constexpr float kMaxSoftwareSpan = 512;
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // owned when drawing headless
@@ -49,6 +60,8 @@ class SdlRenderBackend : public RenderBackend {
   std::uint64_t generation_ = 1;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::vector<SDL_Vertex> sdlVertices_;
+  std::vector<SDL_Vertex> splitVertices_;
+  bool software_ = false;
 };
 
 }  // namespace rt
