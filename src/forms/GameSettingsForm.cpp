@@ -32,6 +32,14 @@ void GameSettingsForm::formOpened() {
     framework.log("Error. GameSettingsForm. 'AssetToggleSwitch' needs two pictures");
   }
 
+  // Long translations shrink to the button instead of running over its edges.
+  for (auto& button : formButtons()) {
+    if (!button->label()) continue;
+    rt::Rectangle box = button->textBounds();
+    button->setTextBounds(rt::Rectangle{box.x + LABEL_MARGIN, box.y, box.width - 2 * LABEL_MARGIN, box.height});
+    button->label()->setAutoScale(true);
+  }
+
   _btn = getFormButtonByName("language_btn");
   handlerChangeLanguage();
   rt::LifeToken token = lifeToken();

@@ -11,6 +11,9 @@ namespace forms {
 
 class GameSettingsForm : public tandril::forms::ZuvoTandrilGameFrameworkAbstractForm {
  public:
+  // Space kept free on each side of a button's caption, in pixels.
+  static constexpr double LABEL_MARGIN = 18;
+
   // Null before opening and after closing.
   const tandril::ui::ToggleSwitchPtr& musicSwitch() const { return _toggle1; }
   const tandril::ui::ToggleSwitchPtr& soundSwitch() const { return _toggle2; }
