@@ -1,5 +1,7 @@
 #include "GameQor.h"
 
+#include "games/FrameworkShellServices.h"
+#include "games/GameEngine.h"
 #include "runtime/render/Renderer.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
 #include "tandril/depositary/ZuvoTandrilGameFrameworkDepositaryManager.h"
@@ -19,10 +21,30 @@ GameQor::GameQor() {
   rt::Renderer* renderer = framework.tandril();
   auto atlases = framework.depositary().getAtlasses("depositary_game");
   for (std::size_t i = 0; i < atlases.size(); ++i) assetManager().addTextureAtlas("atlas" + std::to_string(i), atlases[i]);
+  if (renderer) setRoot(renderer->stagePtr());
   _input.init(renderer ? &renderer->stage() : nullptr);
   _pellaryManager = std::make_unique<etc::PellaryManager>(framework.localStore());
   if (auto saved = _pellaryManager->getAchievementsData()) _player.achievementsData = *saved;
   _am = std::make_unique<game::AchievementsManager>(_player);
+  // The game shell unlocks medals through this manager.
+  if (auto* services = dynamic_cast<games::FrameworkShellServices*>(games::GameEngine::instance().services()))
+    services->setAchievementsManager(_am.get());
+  // Until level play brings its own states, every level is a base state.
+  _levelStateFactory = [](const rt::ContainerPtr& container, const LevelTreePtr&, int, const rt::TextFieldPtr&) {
+    return std::make_shared<game::states::BaseLevelState>(container);
+  };
+}
+
+GameQor::LevelStatePtr GameQor::iniLevel(rt::ContainerPtr container, LevelTreePtr levelTree) {
+  LevelStatePtr state = _levelStateFactory(container, levelTree, -1, nullptr);
+  if (state) setState(state);
+  return state;
+}
+
+GameQor::LevelStatePtr GameQor::iniBonusLevel(rt::ContainerPtr container, int bonusLevelId, rt::TextFieldPtr timeField) {
+  LevelStatePtr state = _levelStateFactory(container, nullptr, bonusLevelId, timeField);
+  if (state) setState(state);
+  return state;
 }
 
 void GameQor::clearState() {

@@ -12,6 +12,7 @@
 
 #include "AddonsColorTime.h"
 #include "AddonsLoaders.h"
+#include "PrerollSource.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/Lifetime.h"
 #include "runtime/core/Record.h"
@@ -31,7 +32,9 @@ class NativeStage;
 
 class AnalyticsTracker;
 class AddonsDepositary;
+class AddonsPreroll;
 namespace tandril::extensions {
+class ZuvoTandrilMoreGamesSprite;
 class ZuvoTandrilTraceModule;
 class ZuvoTandrilSocialModule;
 class ZuvoTandrilVibrationModule;
@@ -52,8 +55,6 @@ class ZuvoTandrilDevicesModule;
 
 using NativeStagePtr = std::shared_ptr<rt::native::NativeStage>;
 using XmlDocumentPtr = std::shared_ptr<const pugi::xml_document>;
-// A loading-screen picture or border: a path, or nothing.
-using PrerollSource = std::optional<std::string>;
 
 class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
  public:
@@ -126,15 +127,23 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   bool portrait() const { return !landscape(); }
   // The viewport for a screen of w by h pixels in the current scale mode.
   rt::Rectangle transformViewPort(double w, double h) const;
-  rt::Rectangle viewPortFillScreen() const;
-  rt::Rectangle viewPortStage() const;
+  rt::Rectangle viewPortFillScreen();
+  rt::Rectangle viewPortStage();
   // Fits the renderer to the screen.
   void updateViewPort();
+  // The last viewports computed by viewPortFillScreen and viewPortStage.
+  const rt::Rectangle& lastViewPortFillScreen() const { return _lastFillScreen; }
+  const rt::Rectangle& lastViewPortStage() const { return _lastStage; }
   // The visible edges of the game area in logical units (need the renderer).
   double top() const;
   double bottom() const;
   double left() const;
   double right() const;
+
+  // The asset scale of pages loaded by path (0.5 or 1) and the page path for it.
+  double getScale(bool forceLow = false) const;
+  std::string getPathByScale(const std::string& path, bool forceLow = false) const;
+  const std::string& getAtlasXMLbyScale(const std::string& xml) const { return xml; }
 
   // Service modules, each created on first use.
   tandril::extensions::ZuvoTandrilSocialModule& social();
@@ -154,20 +163,21 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   // Throws when the installed application's extension classes are missing.
   tandril::extensions::IZuvoTandrilFaceBookInterface& facebook();
   tandril::extensions::ZuvoTandrilDevicesModule& devices();
-  // The platform layer's own atlas store, which draws the program's own symbols.
-  AddonsDepositary& depositary();
 
-  // Removes the loading picture and its bar (nothing when none is placed).
+  // Removes the loading picture and its bar (nothing when none is placed); a
+  // picture that arrives later is dropped.
   void clearPreroll();
-  // Reads a loading-screen picture or border and reports whether it arrived;
-  // the default reads the file of the installation directory on a later frame.
-  using PrerollLoader = std::function<void(const std::string& path, std::function<void(bool)> done)>;
-  void prerollLoader(PrerollLoader loader) { _prerollLoader = std::move(loader); }
+  // The loading screen's picture, bar and border strips.
+  const AddonsPreroll& preroll() const { return *_preroll; }
 
   // More games: download the list again / post its notifications.
   void update();
   void natificate();
   const std::string& more_games_url() const { return _sMoreGamesUrl; }
+  // A new more-games view on every call.
+  std::shared_ptr<tandril::extensions::ZuvoTandrilMoreGamesSprite> getMoreGamesForm(bool landscape = true);
+  // The platform layer's own atlas store, made on first use.
+  AddonsDepositary& depositary();
 
   void trackEvent(const std::string& action);
   // Opens the address in a new browser window; logs "Error getUrl!" when refused.
@@ -229,6 +239,9 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   void logBanner();
   void readDescriptor();
   void setupPreroll();
+  void loadPrerollPart(const PrerollSource& source, Readiness count);
+  void prerollArrived(Readiness count, std::shared_ptr<rt::BitmapData> image);
+  void watchResize();
   void startModules();
   void registerRuntimeHandlers();
   void readinessTest();
@@ -249,7 +262,12 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   std::string _sScaleMode = SCALE_SHOW_ALL;
   PrerollSource _prerollImage;
   PrerollSource _prerollBorder;
-  PrerollLoader _prerollLoader;
+  std::unique_ptr<AddonsPreroll> _preroll;
+  rt::Rectangle _prerollRect;
+  bool _bPrerollCleared = false;
+  rt::ListenerId _progressListener = 0;
+  rt::Rectangle _lastFillScreen;
+  rt::Rectangle _lastStage;
   rt::Renderer* _tandril = nullptr;
   rt::Renderer* _watched = nullptr;
   enum class Context { Unknown, Created, Error } _context = Context::Unknown;
@@ -259,6 +277,7 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   rt::Rectangle _resolution{0, 0, 1024, 768};
   std::unique_ptr<AnalyticsTracker> _tracker;
   std::string _sMoreGamesUrl;
+  std::shared_ptr<AddonsDepositary> _depositary;
   unsigned _nReady = 0;
   std::array<bool, 3> _arrCounted{};
   bool _bIni = false;

@@ -1,6 +1,5 @@
 // The platform layer's accessors of the service modules.
 #include "ZuvoTandrilGameFrameworkAddons.h"
-#include "AddonsDepositary.h"
 #include "tandril/extensions/ZuvoTandrilApiConnector.h"
 #include "tandril/extensions/ZuvoTandrilDevicesModule.h"
 #include "tandril/extensions/ZuvoTandrilFaceBookMobile.h"
@@ -56,9 +55,3 @@ IZuvoTandrilFaceBookInterface& ZuvoTandrilGameFrameworkAddons::facebook() {
   return ZuvoTandrilFaceBookWeb::instance();
 }
 ZuvoTandrilDevicesModule& ZuvoTandrilGameFrameworkAddons::devices() { return ZuvoTandrilDevicesModule::instance(); }
-
-AddonsDepositary& ZuvoTandrilGameFrameworkAddons::depositary() {
-  // Made on first use and kept for the run, like the modules.
-  static AddonsDepositary* store = new AddonsDepositary();
-  return *store;
-}

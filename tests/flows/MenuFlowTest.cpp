@@ -5,7 +5,7 @@
 
 #include "forms/GameSettingsForm.h"
 #include "games/GameEngine.h"
-#include "support/GameScreens.h"
+#include "support/MenuScreens.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
 #include "tandril/ZuvoTandrilGameFrameworkLocalisation.h"
 #include "tandril/forms/ZuvoTandrilGameFrameworkFormClasses.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using testsupport::GameScreens;
+using testsupport::MenuScreens;
 using tandril::ZuvoTandrilGameFramework;
 using Names = std::vector<std::string>;
 
@@ -30,7 +30,7 @@ class StandInLevel : public tandril::forms::ZuvoTandrilGameFrameworkAbstractForm
 
 TEST(MenuFlow, MenuSettingsLevelSelectionALevelCompleteAndContinue) {
   auto& classes = tandril::forms::ZuvoTandrilGameFrameworkFormClasses::instance();
-  GameScreens s("game_full");
+  MenuScreens s("game_full");
   if (!classes.has("forms.GameSelectLevelForm")) classes.add<StandInSelectLevel>("forms.GameSelectLevelForm");
   if (!classes.has("forms.GameLevelForm")) classes.add<StandInLevel>("forms.GameLevelForm");
   auto& framework = ZuvoTandrilGameFramework::instance();

@@ -11,14 +11,14 @@
 #include "runtime/audio/SoundChannel.h"
 #include "runtime/native/NativeStage.h"
 #include "runtime/render/Renderer.h"
-#include "support/GameScreens.h"
+#include "support/MenuScreens.h"
 #include "tandril/ScreenTweens.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
 
 namespace {
 
-using testsupport::GameScreens;
+using testsupport::MenuScreens;
 using tandril::ZuvoTandrilGameFramework;
 
 rt::ButtonPtr button(const tandril::forms::FormPtr& f, const std::string& name) {
@@ -55,7 +55,7 @@ class StarsWon : public ::testing::TestWithParam<int> {};
 
 TEST_P(StarsWon, WonStarsRunOnceFromTheirThirdPictureTheOthersStandOnTheFirst) {
   const int won = GetParam();
-  GameScreens s("game_full");
+  MenuScreens s("game_full");
   s.open("complete", starsParam(won));
   auto complete = s.form("complete");
   ASSERT_NE(complete, nullptr);
@@ -79,7 +79,7 @@ TEST_P(StarsWon, WonStarsRunOnceFromTheirThirdPictureTheOthersStandOnTheFirst) {
 INSTANTIATE_TEST_SUITE_P(ZeroToThree, StarsWon, ::testing::Values(0, 1, 2, 3));
 
 TEST(GameCompleteForm, ContinuePulsesAboutItsCentreEverySeventyFiveFrames) {
-  GameScreens s("game_full");
+  MenuScreens s("game_full");
   s.manager().go("complete", starsParam(3));  // a popup opens at once
   auto next = button(s.form("complete"), "continue_btn");
   ASSERT_NE(next, nullptr);
@@ -107,7 +107,7 @@ TEST(GameCompleteForm, ContinuePulsesAboutItsCentreEverySeventyFiveFrames) {
 }
 
 TEST(GameLostForm, ReplayPulsesEveryHundredAndTwentyFiveFrames) {
-  GameScreens s("game_full");
+  MenuScreens s("game_full");
   s.manager().go("lost", starsParam(0));
   auto replay = button(s.form("lost"), "replay_btn");
   ASSERT_NE(replay, nullptr);
@@ -119,7 +119,7 @@ TEST(GameLostForm, ReplayPulsesEveryHundredAndTwentyFiveFrames) {
 }
 
 TEST(GameEndForms, APulseDueAfterTheScreenClosedTouchesNothing) {
-  GameScreens s("game_full");
+  MenuScreens s("game_full");
   s.open("complete", starsParam(1));
   auto complete = s.form("complete");
   auto next = button(complete, "continue_btn");
@@ -145,7 +145,7 @@ class KidsRow : public ::testing::TestWithParam<Row> {};
 
 TEST_P(KidsRow, TheKidsEditionCentresTheRemainingButtonsAndTheInstalledApplicationHidesTheBadges) {
   const Row& row = GetParam();
-  GameScreens s("game_kids");
+  MenuScreens s("game_kids");
   s.open(row.screen, starsParam(2));
   auto f = s.form(row.screen);
   ASSERT_NE(f, nullptr);
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.screen); });
 
 TEST(GameEndForms, TheFullEditionShowsMoreGamesAndAWebPageShowsTheBadges) {
-  GameScreens s("game_full", testsupport::kWebPage);
+  MenuScreens s("game_full", testsupport::kWebPage);
   s.open("lost", starsParam(0));
   auto lost = s.form("lost");
   for (const char* name : {"back_btn", "replay_btn", "more_games_btn", "ios", "google"})
@@ -182,7 +182,7 @@ class ContinueAfter : public ::testing::TestWithParam<std::pair<int, const char*
 
 TEST_P(ContinueAfter, ContinueOpensTheNextLevelOrAfterTheLastTheOutroOnce) {
   auto [won, opened] = GetParam();
-  GameScreens s("game_full");
+  MenuScreens s("game_full");
   auto& engine = games::GameEngine::instance();
   engine.current_level(won - 1);
   s.open("complete", starsParam(3));
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ContinueAfter,
                          [](const auto& info) { return "Level" + std::to_string(info.param.first); });
 
 TEST(GameEndForms, ReplayAndBackRequestTheLevelAndLevelSelection) {
-  GameScreens s("game_full");
+  MenuScreens s("game_full");
   s.open("lost", starsParam(0));
   s.frames(20);
   s.tap("lost", "replay_btn");
@@ -225,7 +225,7 @@ class StoreLinks : public ::testing::TestWithParam<Link> {};
 
 TEST_P(StoreLinks, MoreGamesAndTheBadgesLeadToThePortalOrTheStores) {
   const Link& c = GetParam();
-  GameScreens s("game_full", c.runtime);
+  MenuScreens s("game_full", c.runtime);
   auto portal = std::make_shared<FakePortal>();
   if (c.portal) {
     Preloader::_TelvassoApi = portal;
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(GameEndForms, TheFullEditionSilencesTheMusicForTheAdvertAndBringsItBackOnTheAnswer) {
-  GameScreens s("game_full");
+  MenuScreens s("game_full");
   auto& music = ZuvoTandrilGameFramework::instance().music();
   s.frames(60);
   const auto* track = music.track("AssetMusicMenu");

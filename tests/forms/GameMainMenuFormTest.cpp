@@ -9,13 +9,13 @@
 #include "forms/GameMainMenuForm.h"
 #include "runtime/native/NativeStage.h"
 #include "runtime/render/Renderer.h"
-#include "support/GameScreens.h"
+#include "support/MenuScreens.h"
 #include "tandril/ScreenTweens.h"
 #include "tandril/extensions/ZuvoTandrilGameCenterModule.h"
 
 namespace {
 
-using testsupport::GameScreens;
+using testsupport::MenuScreens;
 using testsupport::Runtime;
 
 // The template's resting y of each button, in button-list order.
@@ -54,23 +54,24 @@ rt::ButtonPtr button(const tandril::forms::FormPtr& menu, const std::string& nam
 }
 
 TEST(GameMainMenuForm, ButtonsRiseInTurnByTheirIndexAndRestAfterThirtyFiveFrames) {
-  GameScreens s("game_full");
+  MenuScreens s("game_full", testsupport::kDesktop, false);
   auto menu = s.form("main_menu");
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->formButtons().size(), kButtons.size());
   // The menu opened on the last frame: every button still waits 400 pixels down.
   for (auto& [name, y] : kButtons) EXPECT_DOUBLE_EQ(button(menu, name)->y(), y + 400) << name;
 
-  // At 30 frames a second button i starts after 10, 13, 15, 18 and 20 frames and rises over 15.
+  // At 30 frames a second button i starts after 10, 13, 15, 18 and 20 frames and rises over 15
+  // (one frame later when the screen opened after that frame's tweens had run).
   const int starts[] = {10, 13, 15, 18, 20};
-  for (int frame = 1; frame <= 36; ++frame) {
+  for (int frame = 1; frame <= 37; ++frame) {
     s.frames(1);
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
       auto& [name, y] = kButtons[i];
       double now = button(menu, name)->y();
       if (frame < starts[i]) EXPECT_DOUBLE_EQ(now, y + 400) << name << " frame " << frame;
-      if (frame == starts[i]) EXPECT_LT(now, y + 400) << name;
-      if (frame >= starts[i] + 15) EXPECT_DOUBLE_EQ(now, y) << name << " frame " << frame;
+      if (frame == starts[i] + 1) EXPECT_LT(now, y + 400) << name;
+      if (frame >= starts[i] + 16) EXPECT_DOUBLE_EQ(now, y) << name << " frame " << frame;
     }
   }
   EXPECT_DOUBLE_EQ(button(menu, "play_btn")->alpha(), 1);
@@ -89,7 +90,7 @@ class MenuButtonsShown : public ::testing::TestWithParam<Shown> {};
 
 TEST_P(MenuButtonsShown, PlayAndSettingsAlwaysTopScoreByEditionAndRuntimeSocialNever) {
   const Shown& c = GetParam();
-  GameScreens s(c.edition, c.runtime);
+  MenuScreens s(c.edition, c.runtime);
   auto menu = s.form("main_menu");
   ASSERT_NE(menu, nullptr);
   s.frames(40);
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.edition) + "_" + info.param.runtime.name; });
 
 TEST(GameMainMenuForm, PlayLeadsToLevelSelectionAndSettingsOpensItsPopupAbove) {
-  GameScreens s("game_full");
+  MenuScreens s("game_full");
   s.frames(40);
   s.tap("main_menu", "settings_btn");
   EXPECT_EQ(s.openNames(), (std::vector<std::string>{"main_menu", "settings"}));
@@ -136,7 +137,7 @@ TEST(GameMainMenuForm, PlayLeadsToLevelSelectionAndSettingsOpensItsPopupAbove) {
 
 TEST(GameMainMenuForm, TopScoreInAWebPageOpensThePortalsScorePageAndAFailingPortalIsIgnored) {
   auto portal = std::make_shared<FakePortal>();
-  GameScreens s("game_full", testsupport::kWebPage);
+  MenuScreens s("game_full", testsupport::kWebPage);
   Preloader::_TelvassoApi = portal;
   Preloader::_TelvassoApiLinks = std::make_shared<FakeLinks>();
   s.frames(40);
@@ -157,7 +158,7 @@ TEST(GameMainMenuForm, TopScoreInAWebPageOpensThePortalsScorePageAndAFailingPort
 }
 
 TEST(GameMainMenuForm, TopScoreOnIosAsksGameCenterForTheLeaderboard) {
-  GameScreens s("game_full", testsupport::kIos);
+  MenuScreens s("game_full", testsupport::kIos);
   int closed = 0;
   ZuvoTandrilGameFrameworkAddons::instance().gamecenter().addEventListener(
       ZuvoTandrilGameFrameworkAddonsEvents::GAMECENTER_LEADERBOARD_VIEW_CLOSED, [&](rt::Event&) { ++closed; });
@@ -167,7 +168,7 @@ TEST(GameMainMenuForm, TopScoreOnIosAsksGameCenterForTheLeaderboard) {
 }
 
 TEST(GameMainMenuForm, TopScoreOnAnInstalledDesktopDoesNothing) {
-  GameScreens s("game_full");
+  MenuScreens s("game_full");
   s.frames(40);
   s.tap("main_menu", "top_score_btn");
   EXPECT_EQ(s.openNames(), std::vector<std::string>{"main_menu"});
@@ -175,7 +176,7 @@ TEST(GameMainMenuForm, TopScoreOnAnInstalledDesktopDoesNothing) {
 }
 
 TEST(GameMainMenuForm, ClosingStopsEveryScreenTween) {
-  GameScreens s("game_full");
+  MenuScreens s("game_full");
   s.frames(5);
   ASSERT_GT(tandril::screenTweens().count(), 0u);
   auto menu = s.form("main_menu");

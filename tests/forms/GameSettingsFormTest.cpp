@@ -4,7 +4,7 @@
 
 #include "forms/GameSettingsForm.h"
 #include "runtime/audio/SoundChannel.h"
-#include "support/GameScreens.h"
+#include "support/MenuScreens.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
 #include "tandril/ZuvoTandrilGameFrameworkLocalisation.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
@@ -13,7 +13,7 @@
 namespace {
 
 using forms::GameSettingsForm;
-using testsupport::GameScreens;
+using testsupport::MenuScreens;
 using tandril::ZuvoTandrilGameFramework;
 
 class GameSettings : public ::testing::Test {
@@ -41,7 +41,7 @@ class GameSettings : public ::testing::Test {
     return out;
   }
 
-  GameScreens s;
+  MenuScreens s;
   std::shared_ptr<GameSettingsForm> settings;
 };
 

@@ -1,100 +1,97 @@
 #pragma once
-// The whole game booted headless over the built data, up to the open main
-// menu, with helpers to find, tap and open its screens. The runtime's answers
-// (player type, version, OS) are those of the fake platform given.
+// The whole game booted headless (real stores, screen definitions and pack
+// table), with helpers to open screens, tap the stage and find the top screen.
+// The game's curtain (gate "gate") is replaced by one that covers for a few frames.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "runtime/display/Button.h"
+#include "games/GameEngine.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Renderer.h"
 #include "support/GameBoot.h"
+#include "tandril/ZuvoTandrilGameFramework.h"
 #include "tandril/forms/ZuvoTandrilGameFrameworkFormManager.h"
+#include "tandril/gate/ZuvoTandrilGameFrameworkAbstractGate.h"
 #include "tandril/gate/ZuvoTandrilGameFrameworkGatesManager.h"
 
 namespace testsupport {
 
-struct Runtime {
-  const char* name;
-  const char* playerType;
-  const char* version;
-  const char* os;
+// Covers for 3 frames, closes, uncovers for 2 frames, finishes.
+class CoveringGate : public tandril::gate::ZuvoTandrilGameFrameworkAbstractGate {
+ public:
+  static constexpr const char* NAME = "gate";
+  void engine() override {
+    start();
+    auto& framework = tandril::ZuvoTandrilGameFramework::instance();
+    framework.delay(
+        [this] {
+          close();
+          tandril::ZuvoTandrilGameFramework::instance().delay([this] { finish(); }, 2, lifeToken());
+        },
+        3, lifeToken());
+  }
 };
-
-inline const Runtime kDesktop{"Desktop", "Desktop", "LNX 11,0,0,0", "Linux"};
-inline const Runtime kAndroid{"Android", "Desktop", "AND 11,0,0,0", "Linux 3.4"};
-inline const Runtime kIos{"iOS", "Desktop", "IOS 11,0,0,0", "iPhone OS 7.0 iPad3,4"};
-inline const Runtime kWebPage{"WebPage", "PlugIn", "LNX 11,0,0,0", "Linux"};
 
 class GameScreens {
  public:
-  explicit GameScreens(const std::string& edition, const Runtime& runtime = kDesktop)
-      : boot(edition, runtime.playerType) {
-    boot.h.platform->versionValue = runtime.version;
-    boot.h.platform->osValue = runtime.os;
+  explicit GameScreens(const std::string& edition = "game_full", const std::string& playerType = "Desktop",
+                       const std::function<void(rt::FakePlatform&)>& setUp = nullptr)
+      : g(edition, playerType) {
     rt::Runtime::instance().setDataDir(POGGLEWOOD_DATA_DIR);
-    boot.place();
-    for (int i = 0; i < 120 && !form("main_menu"); ++i) frames(1);
+    if (setUp) setUp(*g.h.platform);  // before the game starts
+    g.place();
+    auto& framework = tandril::ZuvoTandrilGameFramework::instance();
+    for (int i = 0; i < 200 && framework.state() != tandril::ZuvoTandrilGameFramework::State::Ready; ++i) g.h.frames(1);
+    // The first screen's curtain runs to its end.
+    for (int i = 0; i < 300 && gateActive(); ++i) g.h.frames(1);
+    tandril::gate::ZuvoTandrilGameFrameworkGatesManager::instance().add(
+        tandril::gate::ZuvoTandrilGameFrameworkGateClass::of<CoveringGate>("test.CoveringGate"));
   }
 
   static tandril::forms::ZuvoTandrilGameFrameworkFormManager& manager() {
     return tandril::forms::ZuvoTandrilGameFrameworkFormManager::instance();
   }
-  void frames(int n) { boot.h.frames(n); }
+  static games::GameEngine& shell() { return games::GameEngine::instance(); }
 
-  // The open screen of that name (the newest), or null.
-  tandril::forms::FormPtr form(const std::string& name) const {
-    auto& forms = manager().forms();
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
-      if ((*it)->formStructure() && (*it)->formStructure()->name() == name) return *it;
-    return nullptr;
+  void frames(int n) { g.h.frames(n); }
+  // Asks for a screen and lets its gate finish.
+  void open(const std::string& name) {
+    tandril::ZuvoTandrilGameFramework::instance().goToForm(name);
+    frames(6);
   }
-  template <typename T>
-  std::shared_ptr<T> formAs(const std::string& name) const {
-    return std::dynamic_pointer_cast<T>(form(name));
-  }
-  std::vector<std::string> openNames() const {
-    std::vector<std::string> out;
-    for (auto& f : manager().forms()) out.push_back(f->formStructure()->name());
-    return out;
-  }
-
-  // A tap at a stage point, processed at once.
-  void tapAt(double x, double y) {
-    auto& touches = boot.renderer->stage().touchProcessor();
+  void tap(double x, double y) {
+    auto& touches = g.renderer->stage().touchProcessor();
     touches.processNow(0, rt::TouchPhase::Began, x, y);
     touches.processNow(0, rt::TouchPhase::Ended, x, y);
   }
-  // A tap at the centre of the object as the stage shows it.
-  void tap(rt::DisplayObject& object) {
-    rt::Rectangle r = object.getBounds(nullptr);
-    tapAt(r.x + r.width / 2, r.y + r.height / 2);
+  // Presses an element at its centre: a tap, or in a web page the native click.
+  void press(const rt::DisplayObjectPtr& element) {
+    rt::Rectangle b = element->getBounds(nullptr);
+    double x = b.x + b.width / 2, y = b.y + b.height / 2;
+    if (!ZuvoTandrilGameFrameworkAddons::instance().isBrowser()) return tap(x, y);
+    const rt::Rectangle& v = g.renderer->viewPort();
+    g.renderer->nativeStage().dispatchEventWith(rt::native::NativeStage::CLICK, true,
+                                                {{"stageX", v.x + x * v.width / 1364}, {"stageY", v.y + y * v.height / 768}});
   }
-  // Taps the named button of the newest open screen of that name.
-  void tap(const std::string& screen, const std::string& button) {
-    auto f = form(screen);
-    if (!f) return;
-    for (auto& b : f->formButtons())
-      if (b->name() == button) return tap(*b);
-  }
-  // Opens a screen and waits for its gate to finish.
-  void open(const std::string& name, const rt::Record& params = nullptr) {
-    manager().go(name, params);
-    settle();
-  }
-  // Frames until no gate runs (at most 120).
-  void settle() {
-    frames(1);
-    for (int i = 0; i < 120 && tandril::gate::ZuvoTandrilGameFrameworkGatesManager::instance().active(); ++i)
-      frames(1);
-  }
-  bool logged(const std::string& line) const { return boot.h.logged(line); }
-  int count(const std::string& line) const {
-    int n = 0;
-    for (auto& l : boot.h.lines()) n += l == line;
-    return n;
-  }
+  bool gateActive() const { return tandril::gate::ZuvoTandrilGameFrameworkGatesManager::instance().active(); }
 
-  GameBoot boot;
+  // The top screen as T (null when it is of another class or there is none).
+  template <typename T>
+  std::shared_ptr<T> top() const {
+    auto& forms = manager().forms();
+    return forms.empty() ? nullptr : std::dynamic_pointer_cast<T>(forms.back());
+  }
+  // The names of the open screens, oldest first.
+  std::vector<std::string> stack() const {
+    std::vector<std::string> out;
+    for (auto& form : manager().forms()) out.push_back(form->formStructure()->name());
+    return out;
+  }
+  bool logged(const std::string& line) const { return g.h.logged(line); }
+
+  GameBoot g;
 };
 
 }  // namespace testsupport

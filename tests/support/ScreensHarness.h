@@ -76,7 +76,8 @@ class TestScreensDepositary : public tandril::depositary::ZuvoTandrilGameFramewo
   TestScreensDepositary()
       : ZuvoTandrilGameFrameworkAbstractAtlasDepositary(
             "test_screens", {tandril::depositary::AtlasDescription::file(POGGLEWOOD_FIXTURES "/screens/atlas.xml")},
-            {{tandril::depositary::AtlasPage::embedded(std::make_shared<rt::BitmapData>(160, 80, true, 0xFF6CC24A))}},
+            {{tandril::depositary::AtlasPage::embedded(std::make_shared<rt::BitmapData>(160, 80, true, 0xFF6CC24A))},
+             std::nullopt},
             {}, dictionary()) {}
 
  private:

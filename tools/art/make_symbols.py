@@ -2,6 +2,8 @@
 
 import math
 
+import make_moregames
+
 from artlib import (Doc, round_button, icon, rect, circle, ellipse, path, line_path, group, bear_body, shadow, glow,
                     shine, f, lighter, darker, mix, OUTLINE, SW, GREEN, GREEN_SHADE, ORANGE, ORANGE_SHADE, STAR,
                     STAR_LIGHT, STAR_SHADE, CREAM, CREAM_SHADE, WOOD, WOOD_LIGHT, GREY, GREY_SHADE, RED)
@@ -98,4 +100,7 @@ def symbols():
             "frames": ["AssetPreloader/spinner.svg"],
         },
     }
+    more_svgs, more_manifests = make_moregames.symbols()
+    svgs.update(more_svgs)
+    manifests.update(more_manifests)
     return svgs, manifests

@@ -1,9 +1,8 @@
 #include "runtime/render/SdlRenderBackend.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <cmath>
-
-#include <SDL.h>
 
 #include "runtime/core/Log.h"
 #include "runtime/display/BitmapData.h"
@@ -130,96 +129,71 @@ void SdlRenderBackend::drawTriangles(TextureSource* texture, BlendMode blend, bo
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
   }
+  // The software renderer's triangle blit reads past large textures (SDL 2.26):
+  // unrotated quads go through its rectangle copy instead.
+  if (tex && software_ && indexCount == vertexCount / 4 * 6 && vertexCount % 4 == 0) {
+    static constexpr int kQuad[] = {0, 1, 2, 1, 3, 2};
+    bool quads = true;
+    for (int i = 0; i < indexCount && quads; ++i) quads = indices[i] == i / 6 * 4 + kQuad[i % 6];
+    if (quads) {
+      for (int q = 0; q < vertexCount / 4; ++q)
+        if (!copyQuad(tex, vertices + q * 4)) drawGeometry(tex, vertices + q * 4, 4, kQuad, 6);
+      return;
+    }
+  }
+  drawGeometry(tex, vertices, vertexCount, indices, indexCount);
+}
+
+void SdlRenderBackend::drawGeometry(void* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                    int indexCount) {
+  auto* tex = static_cast<SDL_Texture*>(texture);
   sdlVertices_.resize(static_cast<std::size_t>(vertexCount));
   for (int i = 0; i < vertexCount; ++i) {
     const Vertex& v = vertices[i];
     sdlVertices_[i] = SDL_Vertex{{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
   }
-  if (!software_) {
-    SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), vertexCount, indices, indexCount);
-    return;
-  }
-  splitVertices_.clear();
-  auto flushTriangles = [&] {
-    if (!splitVertices_.empty())
-      SDL_RenderGeometry(renderer_, tex, splitVertices_.data(), static_cast<int>(splitVertices_.size()), nullptr, 0);
-    splitVertices_.clear();
-  };
-  auto valid = [&](int i) { return indices[i] >= 0 && indices[i] < vertexCount; };
-  for (int i = 0; i + 2 < indexCount;) {
-    if (i + 5 < indexCount && valid(i) && valid(i + 1) && valid(i + 2) && valid(i + 4) && indices[i + 3] == indices[i + 1] &&
-        indices[i + 5] == indices[i + 2]) {
-      int quad[4] = {indices[i], indices[i + 1], indices[i + 2], indices[i + 4]};
-      flushTriangles();  // keeps the drawing order
-      if (drawRect(tex, quad)) {
-        i += 6;
-        continue;
-      }
-    }
-    if (valid(i) && valid(i + 1) && valid(i + 2))
-      splitTriangle(sdlVertices_[indices[i]], sdlVertices_[indices[i + 1]], sdlVertices_[indices[i + 2]]);
-    i += 3;
-  }
-  flushTriangles();
+  SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), vertexCount, indices, indexCount);
 }
 
-bool SdlRenderBackend::drawRect(SDL_Texture* texture, const int* quad) {
-  const SDL_Vertex& a = sdlVertices_[quad[0]];
-  const SDL_Vertex& b = sdlVertices_[quad[1]];
-  const SDL_Vertex& c = sdlVertices_[quad[2]];
-  const SDL_Vertex& d = sdlVertices_[quad[3]];
-  auto same = [](const SDL_Color& p, const SDL_Color& q) {
-    return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
-  };
-  bool upright = a.position.y == b.position.y && c.position.y == d.position.y && a.position.x == c.position.x &&
-                 b.position.x == d.position.x && b.position.x > a.position.x && c.position.y > a.position.y;
-  if (!upright || !same(a.color, b.color) || !same(a.color, c.color) || !same(a.color, d.color)) return false;
-  // Small quads stay triangles, which the rasteriser draws well.
-  if (b.position.x - a.position.x <= kMaxSoftwareSpan && c.position.y - a.position.y <= kMaxSoftwareSpan) return false;
-  SDL_FRect dst{a.position.x, a.position.y, b.position.x - a.position.x, c.position.y - a.position.y};
-  if (!texture) {
-    SDL_SetRenderDrawColor(renderer_, a.color.r, a.color.g, a.color.b, a.color.a);
-    SDL_RenderFillRectF(renderer_, &dst);
-    return true;
-  }
-  bool straight = a.tex_coord.y == b.tex_coord.y && c.tex_coord.y == d.tex_coord.y &&
-                  a.tex_coord.x == c.tex_coord.x && b.tex_coord.x == d.tex_coord.x &&
-                  b.tex_coord.x >= a.tex_coord.x && c.tex_coord.y >= a.tex_coord.y;
-  if (!straight) return false;
-  int w = 0, h = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  auto px = [](float f, int size) { return static_cast<int>(std::lround(f * size)); };
-  SDL_Rect src{px(a.tex_coord.x, w), px(a.tex_coord.y, h), 0, 0};
-  src.w = px(b.tex_coord.x, w) - src.x;
-  src.h = px(c.tex_coord.y, h) - src.y;
+bool SdlRenderBackend::copyQuad(void* texture, const Vertex* v) {
+  // Corners in the painter's order: top-left, top-right, bottom-left, bottom-right.
+  if (v[0].y != v[1].y || v[2].y != v[3].y || v[0].x != v[2].x || v[1].x != v[3].x) return false;
+  if (v[0].v != v[1].v || v[2].v != v[3].v || v[0].u != v[2].u || v[1].u != v[3].u) return false;
+  for (int i = 1; i < 4; ++i)
+    if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return false;
+  auto* tex = static_cast<SDL_Texture*>(texture);
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  float u0 = std::min(v[0].u, v[1].u) * tw, u1 = std::max(v[0].u, v[1].u) * tw;
+  float t0 = std::min(v[0].v, v[2].v) * th, t1 = std::max(v[0].v, v[2].v) * th;
+  SDL_Rect src{int(std::lround(u0)), int(std::lround(t0)), int(std::lround(u1)) - int(std::lround(u0)),
+               int(std::lround(t1)) - int(std::lround(t0))};
   if (src.w <= 0 || src.h <= 0) return true;
-  SDL_SetTextureColorMod(texture, a.color.r, a.color.g, a.color.b);
-  SDL_SetTextureAlphaMod(texture, a.color.a);
-  SDL_RenderCopyF(renderer_, texture, &src, &dst);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_FRect dst{std::min(v[0].x, v[1].x), std::min(v[0].y, v[2].y), std::fabs(v[1].x - v[0].x),
+                std::fabs(v[2].y - v[0].y)};
+  int flip = SDL_FLIP_NONE;
+  if ((v[1].x < v[0].x) != (v[1].u < v[0].u)) flip |= SDL_FLIP_HORIZONTAL;
+  if ((v[2].y < v[0].y) != (v[2].v < v[0].v)) flip |= SDL_FLIP_VERTICAL;
+  SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
+  SDL_SetTextureAlphaMod(tex, v[0].a);
+  SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
   return true;
 }
 
-void SdlRenderBackend::splitTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-  auto span = [](float p, float q, float r) { return std::max({p, q, r}) - std::min({p, q, r}); };
-  if (span(a.position.x, b.position.x, c.position.x) <= kMaxSoftwareSpan &&
-      span(a.position.y, b.position.y, c.position.y) <= kMaxSoftwareSpan) {
-    splitVertices_.insert(splitVertices_.end(), {a, b, c});
+void SdlRenderBackend::setClip(const Rectangle* clip) {
+  if (!renderer_) return;
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  auto mid = [](const SDL_Vertex& p, const SDL_Vertex& q) {
-    auto half = [](Uint8 u, Uint8 v) { return static_cast<Uint8>((u + v + 1) / 2); };
-    return SDL_Vertex{{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
-                      {half(p.color.r, q.color.r), half(p.color.g, q.color.g), half(p.color.b, q.color.b),
-                       half(p.color.a, q.color.a)},
-                      {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
-  };
-  SDL_Vertex ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
-  splitTriangle(a, ab, ca);
-  splitTriangle(ab, b, bc);
-  splitTriangle(ca, bc, c);
-  splitTriangle(ab, bc, ca);
+  // Whole pixels that the rectangle covers; an empty one draws nothing.
+  int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
+  int x1 = static_cast<int>(std::ceil(clip->right())), y1 = static_cast<int>(std::ceil(clip->bottom()));
+  SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};  // SDL reads an empty rectangle as "no clip"
+  SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRenderBackend::present() {

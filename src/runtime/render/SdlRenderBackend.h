@@ -11,7 +11,6 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
 struct SDL_Vertex;
-struct SDL_Texture;
 
 namespace rt {
 
@@ -36,32 +35,25 @@ class SdlRenderBackend : public RenderBackend {
   void present() override;
   std::shared_ptr<BitmapData> readPixels() override;
   void deviceReset() override { ++generation_; }
+  void setClip(const Rectangle* clip) override;
 
   SDL_Renderer* renderer() const { return renderer_; }
 
  private:
   SdlRenderBackend() = default;
   void* textureFor(TextureSource& source);
-  // Software renderer: a large upright, unflipped quad of one colour (indices a b c b d c)
-  // drawn as a copy or a filled rectangle; false when the quad is not one.
-  bool drawRect(SDL_Texture* texture, const int* quad);
-  // Adds the triangle, cut into four at its edge midpoints while it spans more than kMaxSoftwareSpan.
-  void splitTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
-
-  // The software triangle rasteriser of the SDL release we build on reads
-  // outside the texture for large triangles: upright quads go through the
-  // copy path instead, and the other large triangles are cut.
-  static constexpr float kMaxSoftwareSpan = 512;
+  // One unrotated textured quad as a plain copy; false when the quad is not one.
+  bool copyQuad(void* texture, const Vertex* quad);
+  void drawGeometry(void* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // owned when drawing headless
   bool ownsSurface_ = false;
+  bool software_ = false;
   SDL_Window* window_ = nullptr;
   std::uint64_t generation_ = 1;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::vector<SDL_Vertex> sdlVertices_;
-  std::vector<SDL_Vertex> splitVertices_;
-  bool software_ = false;
 };
 
 }  // namespace rt

@@ -33,6 +33,12 @@ void ZuvoTandrilMoreGamesModule::natificate() {
   });
 }
 
+void ZuvoTandrilMoreGamesModule::markAllSeen() {
+  for (rt::Record& game : _arrGames)
+    if (game.is_object() && game.value("new", false)) game["new"] = false;
+  ZuvoTandrilGameFrameworkAddons::instance().setLocalStore("games", _arrGames);
+}
+
 void ZuvoTandrilMoreGamesModule::postNotifications() {
   // Nothing is new until a downloaded list has been merged.
 }

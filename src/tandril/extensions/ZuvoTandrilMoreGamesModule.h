@@ -16,6 +16,8 @@ class ZuvoTandrilMoreGamesModule : public rt::EventDispatcher {
   void natificate();
 
   const rt::Record& games() const { return _arrGames; }
+  // Clears the "new" mark of every game and saves the list under "games".
+  void markAllSeen();
   bool firstRun() const { return _bFirstRun; }
   bool downloading() const { return _bDownloading; }
 

@@ -1,0 +1,71 @@
+"""The more-games view's symbols: its backgrounds, close button, game tile and "new" badge."""
+
+from artlib import (Doc, round_button, icon, rect, circle, path, sky, cloud, hill, glow, star, f, darker, lighter,
+                    OUTLINE, SW, RED, RED_SHADE, WOOD, WOOD_LIGHT, WOOD_GRAIN, CREAM, CREAM_SHADE, GRASS,
+                    GRASS_DARK)
+
+TILE = (170, 130)
+CLOSE = 96
+
+
+def background(w, h):
+    """A calm sky over hills with a wooden board behind the grid."""
+    d = Doc(w, h)
+    d.add(sky(d, w, h))
+    d.add(glow(d, w * 0.18, h * 0.16, min(w, h) * 0.3))
+    for i, (x, y, s) in enumerate([(0.15, 0.12, 70), (0.55, 0.08, 90), (0.86, 0.18, 60)]):
+        d.add(cloud(d, w * x, h * y, s, opacity=0.9))
+    d.add(hill(d, "M0 %s Q%s %s %s %s T%s %s L%s %s L0 %s Z" % (
+        f(h * 0.78), f(w * 0.25), f(h * 0.66), f(w * 0.5), f(h * 0.76), f(w), f(h * 0.72), f(w), f(h), f(h)),
+        lighter(GRASS, 0.15), GRASS_DARK))
+    m = 0.06
+    bx, by, bw, bh = w * m, h * 0.1, w * (1 - 2 * m), h * 0.84
+    d.add(rect(bx + 8, by + 10, bw, bh, 36, OUTLINE, sw=0, extra='opacity="0.3" filter="%s"' % d.blur(8)))
+    d.add(rect(bx, by, bw, bh, 36, d.lin(WOOD_LIGHT, darker(WOOD, 0.1)), SW))
+    for k in range(1, 6):
+        y = by + bh * k / 6.0
+        d.add(path("M%s %s Q%s %s %s %s" % (f(bx + 30), f(y), f(bx + bw / 2), f(y + 8), f(bx + bw - 30), f(y - 4)),
+                   "none", sw=0, extra='stroke="%s" stroke-width="2" opacity="0.35"' % WOOD_GRAIN))
+    return d
+
+
+def close_button(pressed):
+    d = Doc(CLOSE, CLOSE)
+    d.add(round_button(d, CLOSE, RED, RED_SHADE, lambda cx, cy, r: icon("close", cx, cy, r * 1.1), pressed))
+    return d
+
+
+def tile():
+    """The card behind a game's icon."""
+    w, h = TILE
+    d = Doc(w, h)
+    d.add(rect(6, 8, w - 8, h - 8, 20, OUTLINE, sw=0, extra='opacity="0.25" filter="%s"' % d.blur(3)))
+    d.add(rect(2, 2, w - 8, h - 8, 20, d.lin(CREAM, CREAM_SHADE), SW))
+    return d
+
+
+def new_badge():
+    d = Doc(64, 64)
+    d.add(circle(32, 32, 28, d.lit(RED), SW))
+    d.add(star(d, 32, 34, 17, sw=2, fill="#FFFFFF", gloss=False))
+    return d
+
+
+def symbols():
+    """Returns ({relative svg path: Doc}, {manifest name: manifest dict})."""
+    svgs = {
+        "AssetBg1/bg": background(1364, 768),
+        "AssetBg2/bg": background(768, 1364),
+        "AssetCloseButton/up": close_button(False),
+        "AssetCloseButton/down": close_button(True),
+        "AssetItem/tile": tile(),
+        "AssetNew/badge": new_badge(),
+    }
+    manifests = {
+        "AssetBg1": {"kind": "clip", "width": 1364, "height": 768, "frames": ["AssetBg1/bg.svg"]},
+        "AssetBg2": {"kind": "clip", "width": 768, "height": 1364, "frames": ["AssetBg2/bg.svg"]},
+        "AssetCloseButton": {"kind": "button", "frames": ["AssetCloseButton/up.svg", "AssetCloseButton/down.svg"]},
+        "AssetItem": {"kind": "clip", "frames": ["AssetItem/tile.svg"]},
+        "AssetNew": {"kind": "clip", "frames": ["AssetNew/badge.svg"]},
+    }
+    return svgs, manifests
