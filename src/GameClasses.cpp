@@ -3,12 +3,16 @@
 #include "NativeClasses.h"
 #include "PogglewoodMobile.h"
 #include "depositary/GameDepositaryClasses.h"
+#include "forms/GameCompleteForm.h"
 #include "forms/GameCreditsForm.h"
 #include "forms/GameIntroForm.h"
 #include "forms/GameLevelForm.h"
+#include "forms/GameLostForm.h"
+#include "forms/GameMainMenuForm.h"
 #include "forms/GameMoreGamesForm.h"
 #include "forms/GameOutroForm.h"
 #include "forms/GameSelectLevelForm.h"
+#include "forms/GameSettingsForm.h"
 #include "gates/GameGate.h"
 #include "tandril/forms/ZuvoTandrilGameFrameworkFormClasses.h"
 #include "tandril/gate/ZuvoTandrilGameFrameworkGateClass.h"
@@ -24,4 +28,8 @@ void registerGameClasses() {
   formClasses.add<forms::GameMoreGamesForm>("forms.GameMoreGamesForm");
   formClasses.add<forms::GameSelectLevelForm>("forms.GameSelectLevelForm");
   formClasses.add<forms::GameLevelForm>("forms.GameLevelForm");
+  formClasses.add<forms::GameMainMenuForm>("forms.GameMainMenuForm");
+  formClasses.add<forms::GameSettingsForm>("forms.GameSettingsForm");
+  formClasses.add<forms::GameCompleteForm>("forms.GameCompleteForm");
+  formClasses.add<forms::GameLostForm>("forms.GameLostForm");
 }

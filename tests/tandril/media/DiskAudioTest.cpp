@@ -17,6 +17,7 @@
 #include "runtime/audio/Sound.h"
 #include "runtime/core/Record.h"
 #include "support/GameBoot.h"
+#include "tandril/forms/ZuvoTandrilGameFrameworkFormAssets.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkMediaLookup.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkSound.h"
@@ -66,6 +67,8 @@ class DiskAudio : public ::testing::Test {
           if (!data) data = rt::audio().load(kSoundDir + file->second);
           return data ? std::make_shared<rt::Sound>(className, data) : nullptr;
         });
+    // The main menu opens on its own; its music would cover what each test plays and measures.
+    tandril::forms::ZuvoTandrilGameFrameworkFormAssets::instance().playMusic = [](const std::string&) {};
     game.place();
     game.h.frames(3);
   }

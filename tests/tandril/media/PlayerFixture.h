@@ -15,6 +15,7 @@
 #include "runtime/audio/SoundChannel.h"
 #include "runtime/io/LocalStore.h"
 #include "support/GameBoot.h"
+#include "tandril/forms/ZuvoTandrilGameFrameworkFormAssets.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkMediaLookup.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkSound.h"
@@ -42,6 +43,8 @@ class PlayerFixture {
           auto known = lengths.find(className);
           return known == lengths.end() ? nullptr : make(className, known->second);
         });
+    // The main menu opens on its own; its music would cover what each test plays.
+    tandril::forms::ZuvoTandrilGameFrameworkFormAssets::instance().playMusic = [](const std::string&) {};
     game.place();
     // The stores load one after another over a few frames.
     for (int i = 0; i < 100 && tandril::ZuvoTandrilGameFramework::instance().state() !=
