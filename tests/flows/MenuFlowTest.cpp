@@ -1,6 +1,6 @@
 // The game booted headless and walked by taps: main menu, settings (languages,
 // music and sound), level selection, a level that the test ends, the complete
-// screen and continue. Level selection and the level screen are stand-ins.
+// screen and continue.
 #include <gtest/gtest.h>
 
 #include "forms/GameSettingsForm.h"
@@ -8,7 +8,6 @@
 #include "support/MenuScreens.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
 #include "tandril/ZuvoTandrilGameFrameworkLocalisation.h"
-#include "tandril/forms/ZuvoTandrilGameFrameworkFormClasses.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkSound.h"
 
@@ -18,21 +17,8 @@ using testsupport::MenuScreens;
 using tandril::ZuvoTandrilGameFramework;
 using Names = std::vector<std::string>;
 
-// Stand-in level selection: its back button returns to the menu.
-class StandInSelectLevel : public tandril::forms::ZuvoTandrilGameFrameworkAbstractForm {
- protected:
-  void formAction(const std::string& value) override {
-    if (value == "back_btn") ZuvoTandrilGameFramework::instance().goToForm("main_menu");
-  }
-};
-// Stand-in level: the test ends it through the game engine.
-class StandInLevel : public tandril::forms::ZuvoTandrilGameFrameworkAbstractForm {};
-
 TEST(MenuFlow, MenuSettingsLevelSelectionALevelCompleteAndContinue) {
-  auto& classes = tandril::forms::ZuvoTandrilGameFrameworkFormClasses::instance();
   MenuScreens s("game_full");
-  if (!classes.has("forms.GameSelectLevelForm")) classes.add<StandInSelectLevel>("forms.GameSelectLevelForm");
-  if (!classes.has("forms.GameLevelForm")) classes.add<StandInLevel>("forms.GameLevelForm");
   auto& framework = ZuvoTandrilGameFramework::instance();
   ASSERT_EQ(s.openNames(), Names{"main_menu"});
   s.frames(40);
@@ -69,7 +55,7 @@ TEST(MenuFlow, MenuSettingsLevelSelectionALevelCompleteAndContinue) {
   s.settle();
   ASSERT_EQ(s.openNames(), Names{"level"});
 
-  games::GameEngine::instance().startEndLevel(true, 42000, 2);
+  games::GameEngine::instance().startEndLevel(true, 42000, 2);  // the level ends won, with 2 stars
   ASSERT_EQ(s.openNames(), (Names{"level", "complete"}));
   EXPECT_EQ(games::GameEngine::instance().getLevelStars(0, 6), 2u);
   s.frames(40);
