@@ -27,6 +27,8 @@ class GameQor : public rt::Sprite, public engine::Engine {
   etc::PellaryManager& pellaryManager() { return *_pellaryManager; }
   game::Player& player() { return _player; }
   game::AchievementsManager& am() { return *_am; }
+  // Null only while the constructor runs.
+  game::AchievementsManager* achievementsManager() { return _am.get(); }
 
   // Stops the engine's own reaction to stage resizes.
   void unresize() { _bResizes = false; }

@@ -8,6 +8,7 @@
 #include "GameQor.h"
 #include "GameSettings.h"
 #include "NativeClasses.h"
+#include "Preloader.h"
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "ZuvoTandrilGameFrameworkAddonsEvents.h"
 #include "runtime/core/Log.h"
@@ -17,6 +18,8 @@
 #include "tandril/ZuvoTandrilGameFrameworkEvent.h"
 #include "tandril/ZuvoTandrilGameFrameworkLocalisation.h"
 #include "tandril/ZuvoTandrilGameFrameworkMultilanguageWord.h"
+#include "tandril/ScreenTweens.h"
+#include "tandril/depositary/SymbolLibrary.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
 #include "games/GameEngine.h"
@@ -103,10 +106,14 @@ void PogglewoodMobile::ini() {
   _iniListener = framework.addEventListener(ZuvoTandrilGameFrameworkEvent::FRAMEWORK_INI,
                                             guarded(&PogglewoodMobile::handlerFrameWorkIni));
   framework.addEventListener(ZuvoTandrilGameFrameworkEvent::TANDRIL_ACTIVE, [this, token](rt::Event&) {
-    if (!token.expired()) _bScreenTweensPaused = false;
+    if (token.expired()) return;
+    _bScreenTweensPaused = false;
+    tandril::screenTweens().resumeAll();
   });
   framework.addEventListener(ZuvoTandrilGameFrameworkEvent::TANDRIL_DIACTIVATE, [this, token](rt::Event&) {
-    if (!token.expired()) _bScreenTweensPaused = true;
+    if (token.expired()) return;
+    _bScreenTweensPaused = true;
+    tandril::screenTweens().pauseAll();
   });
   addons.addEventListener(AddonsEvents::TANDRIL_PLENTH_ERROR, guarded(&PogglewoodMobile::handlerTandrilError));
   addons.addEventListener(AddonsEvents::TANDRIL_DIACTIVATE, guarded(&PogglewoodMobile::handlerTandrilDiactivate));
@@ -160,8 +167,27 @@ void PogglewoodMobile::handlerFrameWorkIni() {
 
 void PogglewoodMobile::handlerTandrilError() {
   if (ZuvoTandrilGameFrameworkAddons::instance().isNool()) return;
-  // The error picture joins once the symbol library exists; until then only the stretch.
-  if (auto* stage = nativeStage()) stage->setScaleMode(rt::native::ScaleMode::ExactFit);
+  // One guarded block: a missing picture, button or portal changes nothing further.
+  try {
+    auto* stage = nativeStage();
+    if (!stage) return;
+    stage->setScaleMode(rt::native::ScaleMode::ExactFit);
+    stage->setContentSize(WIDTH, HEIGHT);
+    auto picture = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
+        tandril::depositary::SymbolLibrary::embedded().create("AssetError"));
+    if (!picture) return;
+    stage->addChild(picture);
+    rt::DisplayObjectPtr button = picture->getChildByName("btn");
+    if (!button) return;
+    button->addEventListener(rt::native::NativeStage::CLICK, [](rt::Event&) {
+      try {
+        if (Preloader::_TelvassoApi && Preloader::_TelvassoApiLinks)
+          Preloader::_TelvassoApi->navigateTo(Preloader::_TelvassoApiLinks->constant("TO_GAME"));
+      } catch (...) {
+      }
+    });
+  } catch (...) {
+  }
 }
 
 void PogglewoodMobile::handlerTandrilDiactivate() {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "AddonsDelays.h"
+#include "AddonsPreroll.h"
 #include "AnalyticsTracker.h"
 #include "GameSettings.h"
 #include "ZuvoTandrilGameFrameworkAddonsEvents.h"
@@ -15,6 +16,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/io/LocalStore.h"
+#include "runtime/native/NativeStage.h"
 #include "runtime/platform/Platform.h"
 #include "tandril/extensions/ZuvoTandrilDevicesModule.h"
 #include "tandril/extensions/ZuvoTandrilGameCenterModule.h"
@@ -64,7 +66,7 @@ ZuvoTandrilGameFrameworkAddons& ZuvoTandrilGameFrameworkAddons::instance() {
   return addons;
 }
 
-ZuvoTandrilGameFrameworkAddons::ZuvoTandrilGameFrameworkAddons(Token) {
+ZuvoTandrilGameFrameworkAddons::ZuvoTandrilGameFrameworkAddons(Token) : _preroll(std::make_unique<AddonsPreroll>()) {
   logBanner();
   std::string v = lower(rt::Runtime::instance().platform().version());
   if (v.find("and") != std::string::npos)
@@ -124,6 +126,7 @@ void ZuvoTandrilGameFrameworkAddons::ini(NativeStagePtr stage, const std::string
                                          XmlDocumentPtr descriptor, const std::string& /*language*/,
                                          int /*adPosition*/, bool debug, const std::string& scaleMode) {
   _stage = std::move(stage);
+  if (_stage) _stage->setScaleMode(rt::native::ScaleMode::NoScale);
   _bDebug = debug;
   _xmlDescriptor = std::move(descriptor);
   _prerollImage = image;

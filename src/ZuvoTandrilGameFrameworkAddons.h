@@ -12,6 +12,7 @@
 
 #include "AddonsColorTime.h"
 #include "AddonsLoaders.h"
+#include "PrerollSource.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/Lifetime.h"
 #include "runtime/core/Record.h"
@@ -31,6 +32,7 @@ class NativeStage;
 
 class AnalyticsTracker;
 class AddonsDepositary;
+class AddonsPreroll;
 namespace tandril::extensions {
 class ZuvoTandrilMoreGamesSprite;
 class ZuvoTandrilTraceModule;
@@ -53,8 +55,6 @@ class ZuvoTandrilDevicesModule;
 
 using NativeStagePtr = std::shared_ptr<rt::native::NativeStage>;
 using XmlDocumentPtr = std::shared_ptr<const pugi::xml_document>;
-// A loading-screen picture or border: a path, or nothing.
-using PrerollSource = std::optional<std::string>;
 
 class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
  public:
@@ -127,15 +127,23 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   bool portrait() const { return !landscape(); }
   // The viewport for a screen of w by h pixels in the current scale mode.
   rt::Rectangle transformViewPort(double w, double h) const;
-  rt::Rectangle viewPortFillScreen() const;
-  rt::Rectangle viewPortStage() const;
+  rt::Rectangle viewPortFillScreen();
+  rt::Rectangle viewPortStage();
   // Fits the renderer to the screen.
   void updateViewPort();
+  // The last viewports computed by viewPortFillScreen and viewPortStage.
+  const rt::Rectangle& lastViewPortFillScreen() const { return _lastFillScreen; }
+  const rt::Rectangle& lastViewPortStage() const { return _lastStage; }
   // The visible edges of the game area in logical units (need the renderer).
   double top() const;
   double bottom() const;
   double left() const;
   double right() const;
+
+  // The asset scale of pages loaded by path (0.5 or 1) and the page path for it.
+  double getScale(bool forceLow = false) const;
+  std::string getPathByScale(const std::string& path, bool forceLow = false) const;
+  const std::string& getAtlasXMLbyScale(const std::string& xml) const { return xml; }
 
   // Service modules, each created on first use.
   tandril::extensions::ZuvoTandrilSocialModule& social();
@@ -156,12 +164,11 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   tandril::extensions::IZuvoTandrilFaceBookInterface& facebook();
   tandril::extensions::ZuvoTandrilDevicesModule& devices();
 
-  // Removes the loading picture and its bar (nothing when none is placed).
+  // Removes the loading picture and its bar (nothing when none is placed); a
+  // picture that arrives later is dropped.
   void clearPreroll();
-  // Reads a loading-screen picture or border and reports whether it arrived;
-  // the default reads the file of the installation directory on a later frame.
-  using PrerollLoader = std::function<void(const std::string& path, std::function<void(bool)> done)>;
-  void prerollLoader(PrerollLoader loader) { _prerollLoader = std::move(loader); }
+  // The loading screen's picture, bar and border strips.
+  const AddonsPreroll& preroll() const { return *_preroll; }
 
   // More games: download the list again / post its notifications.
   void update();
@@ -232,6 +239,9 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   void logBanner();
   void readDescriptor();
   void setupPreroll();
+  void loadPrerollPart(const PrerollSource& source, Readiness count);
+  void prerollArrived(Readiness count, std::shared_ptr<rt::BitmapData> image);
+  void watchResize();
   void startModules();
   void registerRuntimeHandlers();
   void readinessTest();
@@ -252,7 +262,12 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   std::string _sScaleMode = SCALE_SHOW_ALL;
   PrerollSource _prerollImage;
   PrerollSource _prerollBorder;
-  PrerollLoader _prerollLoader;
+  std::unique_ptr<AddonsPreroll> _preroll;
+  rt::Rectangle _prerollRect;
+  bool _bPrerollCleared = false;
+  rt::ListenerId _progressListener = 0;
+  rt::Rectangle _lastFillScreen;
+  rt::Rectangle _lastStage;
   rt::Renderer* _tandril = nullptr;
   rt::Renderer* _watched = nullptr;
   enum class Context { Unknown, Created, Error } _context = Context::Unknown;

@@ -10,6 +10,7 @@
 #include "runtime/native/NativeStage.h"
 #include "runtime/platform/Platform.h"
 #include "runtime/render/Renderer.h"
+#include "tandril/depositary/AssetScale.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
 
 using tandril::extensions::ZuvoTandrilTraceModule;
@@ -56,6 +57,7 @@ void ZuvoTandrilGameFrameworkAddons::relayContext() {
 }
 
 void ZuvoTandrilGameFrameworkAddons::handlerContext() {
+  // The delay carriers are the runtime's queues: `delay` counts from the renderer's first frame.
   trackEvent("initialized");
   updateViewPort();
   if (isNool()) {
@@ -69,9 +71,26 @@ void ZuvoTandrilGameFrameworkAddons::handlerContext() {
       });
     }
   }
+  watchResize();
   _tandril->start();
   dispatchEventWith(Events::TANDRIL_PLENTH_CREATE);
   addReadiness(Readiness::GpuContext);
+}
+
+void ZuvoTandrilGameFrameworkAddons::watchResize() {
+  auto token = _life.token();
+  _tandril->nativeStage().addEventListener("resize", [this, token](rt::Event&) {
+    if (token.expired() || !_tandril) return;
+    // A desktop window keeps running while it is resized; elsewhere the
+    // renderer stops around the refit.
+    if (isNool()) {
+      updateViewPort();
+      return;
+    }
+    _tandril->stop();
+    updateViewPort();
+    _tandril->start();
+  });
 }
 
 void ZuvoTandrilGameFrameworkAddons::registerRuntimeHandlers() {
@@ -121,13 +140,14 @@ rt::Rectangle ZuvoTandrilGameFrameworkAddons::transformViewPort(double w, double
   return {roundHalfUp((w - vw) / 2), roundHalfUp((h - vh) / 2), roundHalfUp(vw), roundHalfUp(vh)};
 }
 
-rt::Rectangle ZuvoTandrilGameFrameworkAddons::viewPortFillScreen() const {
+rt::Rectangle ZuvoTandrilGameFrameworkAddons::viewPortFillScreen() {
   rt::ScreenSize s = rt::Runtime::instance().platform().screenSize();
   double longer = std::max(s.width, s.height), shorter = std::min(s.width, s.height);
-  return landscape() ? transformViewPort(longer, shorter) : transformViewPort(shorter, longer);
+  _lastFillScreen = landscape() ? transformViewPort(longer, shorter) : transformViewPort(shorter, longer);
+  return _lastFillScreen;
 }
 
-rt::Rectangle ZuvoTandrilGameFrameworkAddons::viewPortStage() const {
+rt::Rectangle ZuvoTandrilGameFrameworkAddons::viewPortStage() {
   double w = 0, h = 0;
   if (_tandril) {
     w = _tandril->nativeStage().stageWidth();
@@ -138,7 +158,8 @@ rt::Rectangle ZuvoTandrilGameFrameworkAddons::viewPortStage() const {
     h = s.height;
   }
   double longer = std::max(w, h), shorter = std::min(w, h);
-  return landscape() ? transformViewPort(longer, shorter) : transformViewPort(shorter, longer);
+  _lastStage = landscape() ? transformViewPort(longer, shorter) : transformViewPort(shorter, longer);
+  return _lastStage;
 }
 
 void ZuvoTandrilGameFrameworkAddons::updateViewPort() {
@@ -169,6 +190,14 @@ double ZuvoTandrilGameFrameworkAddons::left() const {
   const rt::Rectangle& v = _tandril->viewPort();
   return nearEdge(v.x, v.width, _resolution.width);
 }
+double ZuvoTandrilGameFrameworkAddons::getScale(bool forceLow) const {
+  return tandril::depositary::getScale(forceLow);
+}
+
+std::string ZuvoTandrilGameFrameworkAddons::getPathByScale(const std::string& path, bool forceLow) const {
+  return tandril::depositary::getPathByScale(path, forceLow);
+}
+
 double ZuvoTandrilGameFrameworkAddons::right() const {
   if (!_tandril) return _resolution.width;
   const rt::Rectangle& v = _tandril->viewPort();

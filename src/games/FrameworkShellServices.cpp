@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "GameQor.h"
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
 #include "tandril/extensions/ZuvoTandrilGameCenterModule.h"
@@ -15,6 +16,13 @@ tandril::ZuvoTandrilGameFramework& framework() { return tandril::ZuvoTandrilGame
 std::string FrameworkShellServices::getAppProperty(const std::string& name) { return framework().getAppProperty(name); }
 bool FrameworkShellServices::isNool() { return framework().isNool(); }
 bool FrameworkShellServices::isIOs() { return framework().isIOs(); }
+
+game::AchievementsManager* FrameworkShellServices::am() {
+  if (am_) return am_;
+  // Found through the engine accessor, so that asking never makes the object.
+  auto* qor = dynamic_cast<GameQor*>(engine::Engine::instance());
+  return qor ? qor->achievementsManager() : nullptr;
+}
 
 void FrameworkShellServices::goToForm(const std::string& formName, const rt::Record& params) {
   framework().goToForm(formName, params);

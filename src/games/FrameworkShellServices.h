@@ -11,8 +11,9 @@ class FrameworkShellServices : public ShellServices {
   bool isNool() override;
   bool isIOs() override;
   void goToForm(const std::string& formName, const rt::Record& params) override;
-  // The manager that the game engine object made (it hands it over when it makes it).
-  game::AchievementsManager* am() override { return am_; }
+  // The manager set here, else the one the level engine object (GameQor) made;
+  // null before that object exists.
+  game::AchievementsManager* am() override;
   void setAchievementsManager(game::AchievementsManager* am) { am_ = am; }
 
   void submitScoreToLeaderBoard(const std::string& leaderboardId, double score) override;

@@ -9,10 +9,12 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/GameObject.h"
 #include "games/ShellSettings.h"
 #include "games/ShellServices.h"
 #include "games/ProgressStore.h"
 #include "games/structure/PackStructure.h"
+#include "tandril/depositary/virtual/VirtualDisplayObject.h"
 
 namespace games {
 
@@ -77,6 +79,24 @@ class GameEngine {
   // Marks the medal complete and reports it once (portal in a web page, Game
   // Center on iOS); an unknown or complete medal does nothing.
   void unlockMedal(const std::string& key);
+
+  // Builds a game object for every direct child of the tree whose parameters
+  // name a registered level-object class, in child order, each with the
+  // child's name and a record of x, y, width, height, rotation and the node's
+  // parameters (all but "className" and "componentInspectorSetting"; a key
+  // among the first five replaces it). With addToCurrentState the objects are
+  // then added to the engine's current state, in list order.
+  std::vector<engine::GameObjectPtr> OrchalFromVirtualTavrel(
+      const tandril::depositary::virtual_::VirtualDisplayObject& levelTree, bool addToCurrentState = true);
+
+  // One-shot particle bursts on the framework's stage, above every screen; each
+  // emitter removes itself once its last particle has died. In the effects that
+  // take x and y, 0 stands for the object's own x or y.
+  void showHideParticles(engine::GameObject& object);
+  void showStarParticles(engine::GameObject& object);
+  void showBoomParticles(engine::GameObject& object, double x = 0, double y = 0);
+  void showBoom2Particles(engine::GameObject& object, double x = 0, double y = 0);
+  void showFoodParticles(engine::GameObject& object, double x = 0, double y = 0);
 
   bool debug() const { return debug_; }
   void debug(bool on) { debug_ = on; }

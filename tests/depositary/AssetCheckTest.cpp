@@ -132,7 +132,9 @@ TEST(AssetCheck, TheProgramsSymbolsExistWithTheirChildren) {
   for (Case c : {Case{"AssetError", "btn"}, Case{"AssetFirstPreroll", "begun"}, Case{"AssetPreloader", nullptr}}) {
     auto object = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(library->create(c.symbol));
     ASSERT_NE(object, nullptr) << c.symbol;
-    if (c.child) EXPECT_NE(object->getChildByName(c.child), nullptr) << c.symbol << " " << c.child;
+    if (c.child) {
+      EXPECT_NE(object->getChildByName(c.child), nullptr) << c.symbol << " " << c.child;
+    }
   }
   auto preroll = library->create("AssetFirstPreroll");
   EXPECT_NEAR(preroll->getBounds(preroll.get()).width, 724, 0.5);
@@ -228,7 +230,9 @@ TEST(AssetCheck, LayoutTreesTheDataAsksForExist) {
   if (levels.is_object()) {
     for (pugi::xpath_node n : packs.select_nodes("//level/level")) {
       std::string name = n.node().child_value();
-      if (!name.empty()) EXPECT_TRUE(levels.contains(name)) << name;
+      if (!name.empty()) {
+        EXPECT_TRUE(levels.contains(name)) << name;
+      }
     }
   }
 }

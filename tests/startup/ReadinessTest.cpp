@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "AddonsPreroll.h"
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "ZuvoTandrilGameFrameworkAddonsEvents.h"
 #include "support/Descriptors.h"
+#include "support/Pictures.h"
 #include "support/StartupHarness.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
 
@@ -58,28 +60,25 @@ TEST(Readiness, OutsideTheInstalledApplicationTheContextCompletesTheCount) {
   EXPECT_EQ(run.ready, 1);
 }
 
-TEST(Readiness, InTheInstalledApplicationALatePictureCompletesTheCountOnceEvenIfReportedTwice) {
+TEST(Readiness, InTheInstalledApplicationAPictureAfterTheContextCompletesTheCountOnce) {
   ReadinessRun run("Desktop");
   auto& addons = Addons::instance();
-  std::function<void(bool)> pictureArrived;
-  addons.prerollLoader([&](const std::string& path, std::function<void(bool)> done) {
-    EXPECT_EQ(path, "preroll/preroll.png");
-    pictureArrived = std::move(done);
-  });
-  run.ini(std::string("preroll/preroll.png"));
-  EXPECT_EQ(addons.readinessCount(), 1u);  // the border: none given
+  testsupport::savePicture(run.h.userDir, "preroll/preroll.png", 1364, 768);
   addons.tandril(&run.h.makeRenderer());
-  run.h.frames(3);
-  EXPECT_EQ(addons.readinessCount(), 2u);
+  run.h.frames(1);
+  EXPECT_EQ(addons.readinessCount(), 1u);  // the context
+  run.ini(std::string("preroll/preroll.png"));
+  EXPECT_EQ(addons.readinessCount(), 2u);  // the border: none given
   EXPECT_EQ(run.linesLike(kGameCenterLine), 0);
 
-  ASSERT_TRUE(pictureArrived);
-  pictureArrived(true);
-  pictureArrived(true);
+  run.h.frames(3);
   EXPECT_EQ(addons.readinessCount(), 3u);
   EXPECT_EQ(run.linesLike(kGameCenterLine), 1);
+  // A source that reports again counts no more.
+  addons.addReadiness(Addons::Readiness::PrerollImage);
   run.h.frames(3);
   EXPECT_EQ(run.ready, 1);
+  EXPECT_EQ(run.linesLike(kGameCenterLine), 1);
 }
 
 TEST(Readiness, AMissingPictureSkipsTheLoadingScreenAndStillCounts) {

@@ -15,10 +15,18 @@ void Painter::begin(const Matrix& base, double alpha) {
   batchTexture_ = nullptr;
   drawCalls_ = 0;
   quads_ = 0;
+  if (!clips_.empty()) {
+    clips_.clear();
+    applyClip();
+  }
 }
 
 void Painter::finish() {
   flush();
+  if (!clips_.empty()) {
+    clips_.clear();
+    applyClip();
+  }
   lastDrawCalls_ = drawCalls_;
   lastQuads_ = quads_;
 }
@@ -30,6 +38,36 @@ void Painter::pushState(const Matrix& local, double alpha, BlendMode blend) {
 
 void Painter::popState() {
   if (states_.size() > 1) states_.pop_back();
+}
+
+void Painter::pushClip(const Rectangle& local) {
+  const Matrix& m = state().matrix;
+  Point corners[] = {m.transform(local.x, local.y), m.transform(local.right(), local.y),
+                     m.transform(local.x, local.bottom()), m.transform(local.right(), local.bottom())};
+  double x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+  for (const Point& p : corners) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  if (!clips_.empty()) {
+    const Rectangle& outer = clips_.back();
+    x0 = std::max(x0, outer.x), y0 = std::max(y0, outer.y);
+    x1 = std::min(x1, outer.right()), y1 = std::min(y1, outer.bottom());
+  }
+  flush();
+  clips_.push_back({x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)});
+  applyClip();
+}
+
+void Painter::popClip() {
+  if (clips_.empty()) return;
+  flush();
+  clips_.pop_back();
+  applyClip();
+}
+
+void Painter::applyClip() {
+  if (backend_) backend_->setClip(clips_.empty() ? nullptr : &clips_.back());
 }
 
 void Painter::drawRect(double width, double height, std::uint32_t rgb, double alpha) {

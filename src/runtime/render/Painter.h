@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/display/Matrix.h"
+#include "runtime/display/Rectangle.h"
 #include "runtime/render/BlendMode.h"
 #include "runtime/render/Vertex.h"
 
@@ -34,6 +35,11 @@ class Painter {
   void popState();
   const State& state() const { return states_.back(); }
 
+  // Limits what follows to a rectangle of the current space (its bounds in
+  // output pixels, within any clip already set) until the matching popClip.
+  void pushClip(const Rectangle& local);
+  void popClip();
+
   // A filled rectangle (0, 0, width, height) in the current space.
   void drawRect(double width, double height, std::uint32_t rgb, double alpha = 1);
   // A texture at its frame in the current space, tinted (0xFFFFFF: none).
@@ -55,7 +61,10 @@ class Painter {
   void flush();
 
   RenderBackend* backend_;
+  void applyClip();
+
   std::vector<State> states_;
+  std::vector<Rectangle> clips_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   TextureSource* batchTexture_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/display/Rectangle.h"
 #include "runtime/render/BlendMode.h"
 #include "runtime/render/Vertex.h"
 
@@ -33,6 +34,8 @@ class RenderBackend {
   virtual std::shared_ptr<BitmapData> readPixels() = 0;
   // After a lost device: every texture is uploaded again on its next use.
   virtual void deviceReset() {}
+  // Limits drawing to a rectangle of output pixels; null draws everywhere.
+  virtual void setClip(const Rectangle* /*clip*/) {}
 
   // Tells uploads of different backends apart.
   std::uint64_t id() const { return id_; }

@@ -1,6 +1,8 @@
 #include "runtime/render/SdlRenderBackend.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <cmath>
 
 #include "runtime/core/Log.h"
 #include "runtime/display/BitmapData.h"
@@ -36,6 +38,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::forWindow(SDL_Window* window
   b->renderer_ = SDL_CreateRenderer(window, -1, flags);
   if (!b->renderer_ && !software) b->renderer_ = SDL_CreateRenderer(window, -1, 0);
   if (!b->renderer_) log(std::string("Error: the renderer could not be created: ") + SDL_GetError());
+  SDL_RendererInfo info;
+  if (b->renderer_ && SDL_GetRendererInfo(b->renderer_, &info) == 0)
+    b->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   return b;
 }
 
@@ -45,6 +50,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::forSurface(int width, int he
   b->ownsSurface_ = true;
   if (b->surface_) b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
   if (!b->renderer_) log(std::string("Error: the software renderer could not be created: ") + SDL_GetError());
+  b->software_ = true;
   return b;
 }
 
@@ -53,6 +59,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::forBitmap(BitmapData& bitmap
   b->surface_ = bitmap.wrapSurface();
   b->ownsSurface_ = true;  // the wrapper, not the pixels
   if (b->surface_) b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+  b->software_ = true;
   return b;
 }
 
@@ -122,12 +129,71 @@ void SdlRenderBackend::drawTriangles(TextureSource* texture, BlendMode blend, bo
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
   }
+  // The software renderer's triangle blit reads past large textures (SDL 2.26):
+  // unrotated quads go through its rectangle copy instead.
+  if (tex && software_ && indexCount == vertexCount / 4 * 6 && vertexCount % 4 == 0) {
+    static constexpr int kQuad[] = {0, 1, 2, 1, 3, 2};
+    bool quads = true;
+    for (int i = 0; i < indexCount && quads; ++i) quads = indices[i] == i / 6 * 4 + kQuad[i % 6];
+    if (quads) {
+      for (int q = 0; q < vertexCount / 4; ++q)
+        if (!copyQuad(tex, vertices + q * 4)) drawGeometry(tex, vertices + q * 4, 4, kQuad, 6);
+      return;
+    }
+  }
+  drawGeometry(tex, vertices, vertexCount, indices, indexCount);
+}
+
+void SdlRenderBackend::drawGeometry(void* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                    int indexCount) {
+  auto* tex = static_cast<SDL_Texture*>(texture);
   sdlVertices_.resize(static_cast<std::size_t>(vertexCount));
   for (int i = 0; i < vertexCount; ++i) {
     const Vertex& v = vertices[i];
     sdlVertices_[i] = SDL_Vertex{{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
   }
   SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), vertexCount, indices, indexCount);
+}
+
+bool SdlRenderBackend::copyQuad(void* texture, const Vertex* v) {
+  // Corners in the painter's order: top-left, top-right, bottom-left, bottom-right.
+  if (v[0].y != v[1].y || v[2].y != v[3].y || v[0].x != v[2].x || v[1].x != v[3].x) return false;
+  if (v[0].v != v[1].v || v[2].v != v[3].v || v[0].u != v[2].u || v[1].u != v[3].u) return false;
+  for (int i = 1; i < 4; ++i)
+    if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return false;
+  auto* tex = static_cast<SDL_Texture*>(texture);
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  float u0 = std::min(v[0].u, v[1].u) * tw, u1 = std::max(v[0].u, v[1].u) * tw;
+  float t0 = std::min(v[0].v, v[2].v) * th, t1 = std::max(v[0].v, v[2].v) * th;
+  SDL_Rect src{int(std::lround(u0)), int(std::lround(t0)), int(std::lround(u1)) - int(std::lround(u0)),
+               int(std::lround(t1)) - int(std::lround(t0))};
+  if (src.w <= 0 || src.h <= 0) return true;
+  SDL_FRect dst{std::min(v[0].x, v[1].x), std::min(v[0].y, v[2].y), std::fabs(v[1].x - v[0].x),
+                std::fabs(v[2].y - v[0].y)};
+  int flip = SDL_FLIP_NONE;
+  if ((v[1].x < v[0].x) != (v[1].u < v[0].u)) flip |= SDL_FLIP_HORIZONTAL;
+  if ((v[2].y < v[0].y) != (v[2].v < v[0].v)) flip |= SDL_FLIP_VERTICAL;
+  SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
+  SDL_SetTextureAlphaMod(tex, v[0].a);
+  SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  return true;
+}
+
+void SdlRenderBackend::setClip(const Rectangle* clip) {
+  if (!renderer_) return;
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // Whole pixels that the rectangle covers; an empty one draws nothing.
+  int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
+  int x1 = static_cast<int>(std::ceil(clip->right())), y1 = static_cast<int>(std::ceil(clip->bottom()));
+  SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};  // SDL reads an empty rectangle as "no clip"
+  SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRenderBackend::present() {

@@ -35,16 +35,21 @@ class SdlRenderBackend : public RenderBackend {
   void present() override;
   std::shared_ptr<BitmapData> readPixels() override;
   void deviceReset() override { ++generation_; }
+  void setClip(const Rectangle* clip) override;
 
   SDL_Renderer* renderer() const { return renderer_; }
 
  private:
   SdlRenderBackend() = default;
   void* textureFor(TextureSource& source);
+  // One unrotated textured quad as a plain copy; false when the quad is not one.
+  bool copyQuad(void* texture, const Vertex* quad);
+  void drawGeometry(void* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // owned when drawing headless
   bool ownsSurface_ = false;
+  bool software_ = false;
   SDL_Window* window_ = nullptr;
   std::uint64_t generation_ = 1;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -1,5 +1,7 @@
 #include "tandril/extensions/ZuvoTandrilMoreGamesSprite.h"
 
+#include <algorithm>
+
 #include "AddonsDepositary.h"
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "runtime/display/Texture.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr double kCellWidth = 196;
 constexpr double kCellHeight = 150;
 constexpr double kMargin = 14;
+// The most of the screen's width or height that the grid takes.
+constexpr double kGridShare = 0.86;
 
 rt::TexturePtr firstPicture(AddonsDepositary& depositary, const std::string& symbol) {
   auto pictures = depositary.getTexturesByDisplayObject(symbol);
@@ -54,15 +58,19 @@ void ZuvoTandrilMoreGamesSprite::build(AddonsDepositary& depositary) {
   addChild(background);
 
   const rt::Record& games = ZuvoTandrilMoreGamesModule::instance().games();
-  double gridWidth = columns() * kCellWidth, gridHeight = rows() * kCellHeight;
-  double left = (resolution.width - gridWidth) / 2, upper = (resolution.height - gridHeight) / 2;
+  // The grid shrinks to fit a resolution of the other orientation.
+  double scale = std::min({1.0, kGridShare * resolution.width / (columns() * kCellWidth),
+                           kGridShare * resolution.height / (rows() * kCellHeight)});
+  double cellWidth = kCellWidth * scale, cellHeight = kCellHeight * scale;
+  double left = (resolution.width - columns() * cellWidth) / 2, upper = (resolution.height - rows() * cellHeight) / 2;
   std::size_t shown = 0, cells = static_cast<std::size_t>(columns() * rows());
   for (const rt::Record& game : games) {
     if (shown == cells) break;
     if (!game.is_object()) continue;
     auto item = makeItem(depositary, game);
-    item->setX(left + static_cast<double>(shown % columns()) * kCellWidth);
-    item->setY(upper + static_cast<double>(shown / columns()) * kCellHeight);
+    item->setScale(scale);
+    item->setX(left + static_cast<double>(shown % columns()) * cellWidth);
+    item->setY(upper + static_cast<double>(shown / columns()) * cellHeight);
     addChild(item);
     _arrItems.push_back(item);
     ++shown;
