@@ -27,19 +27,19 @@ rt::ButtonPtr topButton(const GameScreens& s, const std::string& name) {
 }
 
 TEST(LevelFlow, MenuSelectionLevelVictoryCompleteNextLevelAndAFailureToLost) {
-  GameScreens s("game_full", "Desktop", [](rt::FakePlatform&) { testsupport::addStandInForms(); });
+  GameScreens s("game_full", "Desktop", [](rt::FakePlatform&) { testsupport::addStandInForms(); }, true);
   testsupport::TestLevelStates states;
-  s.frames(40);
+  s.settle();
   ASSERT_EQ(s.stack(), Strings{"main_menu"});
 
   s.press(topButton(s, "play_btn"));
-  s.frames(40);
+  s.settle();
   ASSERT_EQ(s.stack(), Strings{"select_level"});
   auto select = s.top<GameSelectLevelForm>();
   EXPECT_EQ(statuses(*select, 3), "100");
 
   s.press(select->levelEngine()->items()[0]->statusClip());
-  s.frames(40);
+  s.settle();
   auto level = s.top<GameLevelForm>();
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->getFormTextFieldByName("level_txt")->text(), "01/40");
@@ -50,7 +50,7 @@ TEST(LevelFlow, MenuSelectionLevelVictoryCompleteNextLevelAndAFailureToLost) {
   EXPECT_EQ(s.shell().getLevelStars(0, 0), 3u);
 
   s.press(topButton(s, "continue_btn"));
-  s.frames(40);
+  s.settle();
   EXPECT_EQ(s.stack(), Strings{"level"});
   level = s.top<GameLevelForm>();
   ASSERT_NE(level, nullptr);
@@ -59,13 +59,13 @@ TEST(LevelFlow, MenuSelectionLevelVictoryCompleteNextLevelAndAFailureToLost) {
   EXPECT_EQ(states.requests.size(), 2u);
 
   s.press(level->getFormButtonByName("back_btn"));
-  s.frames(40);
+  s.settle();
   select = s.top<GameSelectLevelForm>();
   ASSERT_NE(select, nullptr);
   EXPECT_EQ(statuses(*select, 3), "510");
 
   s.press(select->levelEngine()->items()[1]->statusClip());
-  s.frames(40);
+  s.settle();
   ASSERT_NE(s.top<GameLevelForm>(), nullptr);
   states.last()->lose();
   s.frames(40);
@@ -74,7 +74,7 @@ TEST(LevelFlow, MenuSelectionLevelVictoryCompleteNextLevelAndAFailureToLost) {
   EXPECT_EQ(s.shell().getTotalStars(), 3u);
 
   s.press(topButton(s, "back_btn"));
-  s.frames(40);
+  s.settle();
   select = s.top<GameSelectLevelForm>();
   ASSERT_NE(select, nullptr);
   EXPECT_EQ(statuses(*select, 3), "510");

@@ -1,7 +1,8 @@
 #pragma once
 // The whole game booted headless (real stores, screen definitions and pack
 // table), with helpers to open screens, tap the stage and find the top screen.
-// The game's curtain (gate "gate") is replaced by one that covers for a few frames.
+// Unless asked to keep it, the game's curtain (gate "gate") is replaced by one
+// that covers for a few frames.
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,7 +38,7 @@ class CoveringGate : public tandril::gate::ZuvoTandrilGameFrameworkAbstractGate 
 class GameScreens {
  public:
   explicit GameScreens(const std::string& edition = "game_full", const std::string& playerType = "Desktop",
-                       const std::function<void(rt::FakePlatform&)>& setUp = nullptr)
+                       const std::function<void(rt::FakePlatform&)>& setUp = nullptr, bool curtain = false)
       : g(edition, playerType) {
     rt::Runtime::instance().setDataDir(POGGLEWOOD_DATA_DIR);
     if (setUp) setUp(*g.h.platform);  // before the game starts
@@ -45,9 +46,10 @@ class GameScreens {
     auto& framework = tandril::ZuvoTandrilGameFramework::instance();
     for (int i = 0; i < 200 && framework.state() != tandril::ZuvoTandrilGameFramework::State::Ready; ++i) g.h.frames(1);
     // The first screen's curtain runs to its end.
-    for (int i = 0; i < 300 && gateActive(); ++i) g.h.frames(1);
-    tandril::gate::ZuvoTandrilGameFrameworkGatesManager::instance().add(
-        tandril::gate::ZuvoTandrilGameFrameworkGateClass::of<CoveringGate>("test.CoveringGate"));
+    settle();
+    if (!curtain)
+      tandril::gate::ZuvoTandrilGameFrameworkGatesManager::instance().add(
+          tandril::gate::ZuvoTandrilGameFrameworkGateClass::of<CoveringGate>("test.CoveringGate"));
   }
 
   static tandril::forms::ZuvoTandrilGameFrameworkFormManager& manager() {
@@ -56,6 +58,11 @@ class GameScreens {
   static games::GameEngine& shell() { return games::GameEngine::instance(); }
 
   void frames(int n) { g.h.frames(n); }
+  // Steps until no gate runs, then one frame more.
+  void settle() {
+    for (int i = 0; i < 300 && gateActive(); ++i) g.h.frames(1);
+    g.h.frames(1);
+  }
   // Asks for a screen and lets its gate finish.
   void open(const std::string& name) {
     tandril::ZuvoTandrilGameFramework::instance().goToForm(name);
