@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "ZuvoTandrilGameFrameworkAddons.h"
-#include "forms/GamePortalLink.h"
+#include "forms/PortalNavigation.h"
 #include "games/GameEngine.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
@@ -154,7 +154,7 @@ void GameLevelForm::formAction(const std::string& value) {
   } else if (value == "replay_btn") {
     framework().goToForm("level");
   } else if (value == "logo") {
-    if (!framework().isNool()) navigateToPortal("portal-more_games");
+    if (!framework().isNool()) navigateToPortal(TO_PORTAL_BY_MORE_GAMES);
   }
 }
 

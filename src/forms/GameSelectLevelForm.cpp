@@ -1,7 +1,7 @@
 #include "forms/GameSelectLevelForm.h"
 
 #include "ZuvoTandrilGameFrameworkAddons.h"
-#include "forms/GamePortalLink.h"
+#include "forms/PortalNavigation.h"
 #include "games/GameEngine.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
 #include "tandril/extensions/ZuvoTandrilGameCenterModule.h"
@@ -52,13 +52,13 @@ void GameSelectLevelForm::formAction(const std::string& value) {
       auto* pack = games::GameEngine::instance().getCurrentPack();
       addons.gamecenter().showLeaderBoard(pack ? pack->ios_leaderboard() : std::string());
     } else {
-      navigateToPortal("game-score");
+      navigateToPortal(TO_GAME_SCORE);
     }
   } else if (value == "medals_btn") {
     if (framework().isIOs())
       addons.gamecenter().showAchievements();
     else
-      navigateToPortal("game-achivments");
+      navigateToPortal(TO_GAME_ACHIVMENTS);
   }
 }
 

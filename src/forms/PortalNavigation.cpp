@@ -1,7 +1,8 @@
 #include "forms/PortalNavigation.h"
 
-
+#include "GameSettings.h"
 #include "Preloader.h"
+#include "ZuvoTandrilGameFrameworkAddons.h"
 
 namespace forms {
 
@@ -13,6 +14,11 @@ bool navigateTo(const std::string& linkConstant) {
   } catch (...) {
     return false;
   }
+}
+
+void navigateToPortal(const std::string& linkConstant) {
+  if (!navigateTo(linkConstant))
+    ZuvoTandrilGameFrameworkAddons::instance().getUrl(GameSettings::text("maker_site_url"));
 }
 
 }  // namespace forms

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "GameQor.h"
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
 #include "tandril/extensions/ZuvoTandrilGameCenterModule.h"
@@ -17,12 +16,7 @@ std::string FrameworkShellServices::getAppProperty(const std::string& name) { re
 bool FrameworkShellServices::isNool() { return framework().isNool(); }
 bool FrameworkShellServices::isIOs() { return framework().isIOs(); }
 
-game::AchievementsManager* FrameworkShellServices::am() {
-  if (am_) return am_;
-  // Found through the engine accessor, so that asking never makes the object.
-  auto* qor = dynamic_cast<GameQor*>(engine::Engine::instance());
-  return qor ? qor->achievementsManager() : nullptr;
-}
+game::AchievementsManager* FrameworkShellServices::am() { return am_; }
 
 void FrameworkShellServices::goToForm(const std::string& formName, const rt::Record& params) {
   framework().goToForm(formName, params);

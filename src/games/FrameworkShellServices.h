@@ -11,8 +11,8 @@ class FrameworkShellServices : public ShellServices {
   bool isNool() override;
   bool isIOs() override;
   void goToForm(const std::string& formName, const rt::Record& params) override;
-  // The manager set here, else the one the level engine object (GameQor) made;
-  // null before that object exists.
+  // The manager the level engine object (GameQor) hands over when it is made;
+  // null before that.
   game::AchievementsManager* am() override;
   void setAchievementsManager(game::AchievementsManager* am) { am_ = am; }
 
