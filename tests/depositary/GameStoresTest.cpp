@@ -18,7 +18,7 @@ const std::vector<std::string> kStores = {
     "GameFontDepositary",           "GameMediaDepositary",        "GameDepositary",
     "GameFormDepositary"};
 
-class GameStores : public ::testing::TestWithParam<const char*> {
+class GameStores : public ::testing::TestWithParam<const char*>, public depositarytest::StoreLoading {
  protected:
   GameStores() : r(GetParam()) {
     rt::Runtime::instance().setDataDir(POGGLEWOOD_DATA_DIR);
@@ -26,23 +26,9 @@ class GameStores : public ::testing::TestWithParam<const char*> {
   }
   // Loads the ten stores; records each progress value with its native frame.
   void load() {
-    auto& manager = Manager::instance();
-    manager.addEventListener(Manager::DEPOSITARY_PROGRESS, [this](rt::Event& e) {
-      progress.push_back(e.data["progress"].get<double>());
-      frameOf.push_back(rt::Runtime::instance().nativeFrames());
-    });
-    manager.addEventListener(Manager::DEPOSITARY_READY, [this](rt::Event&) {
-      ++ready;
-      readyAfter = progress.size();
-    });
-    for (auto& s : kStores) manager.add(s);
-    for (int i = 0; i < 20 && ready == 0; ++i) r.frames(1);
+    recordLoading(r, {kStores.begin(), kStores.end()});
   }
   StoreRuntime r;
-  std::vector<double> progress;
-  std::vector<std::uint64_t> frameOf;
-  int ready = 0;
-  std::size_t readyAfter = 0;
 };
 
 TEST_P(GameStores, TenStoresGiveElevenProgressStepsAndReadyWithTheLast) {

@@ -10,6 +10,7 @@
 #include "runtime/io/DataPath.h"
 #include "runtime/io/LaterFrame.h"
 #include "tandril/depositary/AssetScale.h"
+#include "tandril/depositary/DepositaryLog.h"
 #include "tandril/depositary/SymbolDrawing.h"
 #include "tandril/depositary/SymbolLibrary.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
@@ -19,16 +20,6 @@ namespace tandril::depositary {
 namespace {
 
 constexpr const char* CLASS_NAME = "ZuvoTandrilGameFrameworkAbstractAtlasDepositary";
-
-template <typename... Values>
-void logSystem(const Values&... values) {
-  extensions::ZuvoTandrilTraceModule::instance().log(extensions::ZuvoTandrilTraceModule::SYSTEM, values...);
-}
-
-std::string lastPart(const std::string& name) {
-  auto dot = name.rfind('.');
-  return dot == std::string::npos ? name : name.substr(dot + 1);
-}
 
 std::string readText(const std::string& path) {
   auto file = rt::resolveDataPath(path);

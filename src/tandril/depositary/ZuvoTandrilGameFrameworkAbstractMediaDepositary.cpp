@@ -4,6 +4,7 @@
 
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "runtime/io/LaterFrame.h"
+#include "tandril/depositary/DepositaryLog.h"
 #include "tandril/depositary/SoundLibrary.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
 
@@ -12,11 +13,6 @@ namespace tandril::depositary {
 namespace {
 
 using extensions::ZuvoTandrilTraceModule;
-
-template <typename... Values>
-void logSystem(const Values&... values) {
-  ZuvoTandrilTraceModule::instance().log(ZuvoTandrilTraceModule::SYSTEM, values...);
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "tandril/depositary/DepositaryClasses.h"
+#include "tandril/depositary/DepositaryLog.h"
 #include "tandril/depositary/SymbolDrawing.h"
 #include "tandril/depositary/SymbolLibrary.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
@@ -19,15 +20,6 @@ double crashFlag() {
   return v.is_number() ? v.get<double>() : -1;
 }
 
-template <typename... Values>
-void logSystem(const Values&... values) {
-  extensions::ZuvoTandrilTraceModule::instance().log(extensions::ZuvoTandrilTraceModule::SYSTEM, values...);
-}
-
-std::string lastPart(const std::string& name) {
-  auto dot = name.rfind('.');
-  return dot == std::string::npos ? name : name.substr(dot + 1);
-}
 }  // namespace
 
 ZuvoTandrilGameFrameworkDepositaryManager& ZuvoTandrilGameFrameworkDepositaryManager::instance() {

@@ -14,6 +14,7 @@
 #include "support/Descriptors.h"
 #include "support/StartupHarness.h"
 #include "tandril/depositary/SymbolLibrary.h"
+#include "tandril/depositary/ZuvoTandrilGameFrameworkDepositaryManager.h"
 #include "tandril/depositary/ZuvoTandrilGameFrameworkAbstractAtlasDepositary.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
 
@@ -99,6 +100,31 @@ class StoreRuntime {
   }
 
   testsupport::StartupHarness h;
+};
+
+// Records the manager's progress values with their native frames and its
+// "depositary_ready" while stores load.
+struct StoreLoading {
+  // Adds the store classes and runs frames until "depositary_ready" (at most 20).
+  void recordLoading(StoreRuntime& r, const std::vector<std::string>& classes) {
+    using Manager = tandril::depositary::ZuvoTandrilGameFrameworkDepositaryManager;
+    auto& manager = Manager::instance();
+    manager.addEventListener(Manager::DEPOSITARY_PROGRESS, [this](rt::Event& e) {
+      progress.push_back(e.data["progress"].get<double>());
+      frameOf.push_back(rt::Runtime::instance().nativeFrames());
+    });
+    manager.addEventListener(Manager::DEPOSITARY_READY, [this](rt::Event&) {
+      ++ready;
+      readyAfter = progress.size();
+    });
+    for (auto& c : classes) manager.add(c);
+    for (int i = 0; i < 20 && ready == 0; ++i) r.frames(1);
+  }
+
+  std::vector<double> progress;
+  std::vector<std::uint64_t> frameOf;
+  int ready = 0;
+  std::size_t readyAfter = 0;
 };
 
 // A symbol library in memory over one atlas page of named cells.

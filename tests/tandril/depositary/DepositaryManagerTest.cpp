@@ -55,7 +55,7 @@ class SilentStore : public ZuvoTandrilGameFrameworkAbstractMediaDepositary {
 
 struct FontLike {};
 
-class ManagerTest : public ::testing::Test {
+class ManagerTest : public ::testing::Test, public depositarytest::StoreLoading {
  protected:
   void SetUp() override {
     auto output = std::make_unique<rt::FakeAudioOutput>();
@@ -75,24 +75,10 @@ class ManagerTest : public ::testing::Test {
 
   // Adds the classes and runs frames until "depositary_ready" (at most 20).
   void load(const std::vector<std::string>& classes) {
-    auto& manager = Manager::instance();
-    manager.addEventListener(Manager::DEPOSITARY_PROGRESS, [this](rt::Event& e) {
-      progress.push_back(e.data["progress"].get<double>());
-      frameOf.push_back(rt::Runtime::instance().nativeFrames());
-    });
-    manager.addEventListener(Manager::DEPOSITARY_READY, [this](rt::Event&) {
-      ++ready;
-      readyAfter = progress.size();
-    });
-    for (auto& c : classes) manager.add(c);
-    for (int i = 0; i < 20 && ready == 0; ++i) r.frames(1);
+    recordLoading(r, {classes.begin(), classes.end()});
   }
 
   StoreRuntime r;
-  std::vector<double> progress;
-  std::vector<std::uint64_t> frameOf;
-  int ready = 0;
-  std::size_t readyAfter = 0;
 };
 
 TEST_F(ManagerTest, StoresLoadInOrderAndWaitingStoresResumeTheLoading) {
