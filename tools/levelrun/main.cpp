@@ -2,7 +2,8 @@
 // stores and level screen, with a tap script, and prints one JSON line:
 //   {"level": N, "outcome": "victory" | "fail" | "timeout", "frame": F, "stars": S}
 // The script starts once the level screen has opened (its curtain lifted);
-// frames count the level's own frames from its start.
+// frames count the level's own frames from its start. With --shots, a picture
+// every N frames and one of the last frame go to DIR/level<NN>_<frame>.png.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -252,6 +253,11 @@ int main(int argc, char** argv) {
     driver.step();
     app.frame();
     if (engine->currentState() != state) break;  // the level screen closed without an outcome
+  }
+  if (args.shots) {
+    char name[64];
+    std::snprintf(name, sizeof name, "level%02d_%05ld_end.png", args.level, frame);
+    renderer->saveScreenshot((std::filesystem::path(*args.shots) / name).string());
   }
   if (outcome) json(outcome->first, frame, outcome->second);
   else json("timeout", frame, 0);
