@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "GameClasses.h"
 #include "GameQor.h"
 #include "Jitter.h"
