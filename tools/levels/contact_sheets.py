@@ -99,9 +99,15 @@ def main(argv):
             cmd += ["--script", solution]
         else:
             length = 300
+        cmd += ["--timeout", "%g" % (length / 30)] + extra
+        # A first run finds where the level ends, so the pictures spread over the whole run.
+        first = subprocess.run([c for c in cmd if c not in ("--shots", shots)], capture_output=True, text=True)
+        try:
+            length = max(1, json.loads(first.stdout.strip().splitlines()[-1])["frame"])
+        except (ValueError, IndexError, KeyError):
+            pass
         every = max(1, math.ceil(length / max(1, frames - 1)))
-        cmd += ["--every", str(every), "--timeout", "%g" % (length / 30)] + extra
-        done = subprocess.run(cmd, capture_output=True, text=True)
+        done = subprocess.run(cmd + ["--every", str(every)], capture_output=True, text=True)
         result = done.stdout.strip().splitlines()[-1] if done.stdout.strip() else done.stderr.strip()
         pictures = sorted(glob.glob(os.path.join(shots, "level*.png")))
         if not pictures:
