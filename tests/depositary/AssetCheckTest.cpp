@@ -94,6 +94,16 @@ const Sequence kGameStore[] = {
     // joints and stars
     {"RevoluteJointClip", 1}, {"TouchableRevoluteJointClip", 1}, {"WeldJointClip", 1}, {"PulleyHookClip", 1},
     {"PulleyLinkClip", 1}, {"ChainClip", 1}, {"AssetStarCollect", 24},
+    // pigs and the juicer
+    {"PigStandClip", 24}, {"PigWalkClip", 12}, {"PigEatClip", 12}, {"CrazyPigStandClip", 24},
+    {"CrazyPigWalkClip", 12}, {"CrazyPigEatClip", 12}, {"CrazyPigFastRunClip", 8}, {"CrazyPigAttentionClip", 12},
+    {"JuicerRegularClip", 15}, {"JuicerActiveClip", 15},
+    // mechanisms and the cannon with its icons
+    {"CushionRightRegularClip", 1}, {"CushionRightActiveClip", 6}, {"TramplinRegularClip", 1},
+    {"TramplinActiveClip", 6}, {"FanRightRegularClip", 1}, {"FanRightActiveClip", 6}, {"CannonMouthClip", 1},
+    {"CannonMouthBoomClip", 10}, {"AppleIconClip", 1}, {"AprIconClip", 1}, {"CoconutIconClip", 1},
+    {"FishIconClip", 1}, {"GrapeIconClip", 1}, {"HamIconClip", 1}, {"JellyIconClip", 1}, {"MelonIconClip", 1},
+    {"PepperIconClip", 1}, {"EmptyIconClip", 1},
 };
 
 TEST(AssetCheck, EverySequenceTheCodeAsksForExistsWithItsFrameCount) {

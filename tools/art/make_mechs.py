@@ -36,10 +36,9 @@ def pig(doc, crazy=False, legs=(0, 0, 0, 0), lift=(0, 0, 0, 0), bob=0.0, lean=0.
     # far legs, then the body, then near legs
     for k, x in ((1, 40), (3, 74)):
         g.append(rect(x - 6 + legs[k], PGROUND - 15 - lift[k], 12, 15, 4, far, 2.4))
-    g.append(path("M96 58 q10 -6 6 -12 q-4 -5 -7 1 q-2 6 6 6" if tail >= 0 else "M96 58 q9 -2 8 -9 q-2 -6 -7 -1",
-                  "none", 2.6, 'stroke="%s"' % OUTLINE))
-    g.append(path("M96 58 q10 -6 6 -12 q-4 -5 -7 1 q-2 6 6 6" if tail >= 0 else "M96 58 q9 -2 8 -9 q-2 -6 -7 -1",
-                  "none", 0, 'stroke="%s" stroke-width="1.2" fill="none"' % lighter(base, 0.2)))
+    curl = "M95 58 q10 -6 6 -12 q-4 -5 -7 1 q-2 6 6 6" if tail >= 0 else "M95 58 q9 -2 8 -9 q-2 -6 -7 -1"
+    g.append(line_path(curl, OUTLINE, 4.6))
+    g.append(line_path(curl, base, 2))
     body_rx, body_ry = 39 * (1 + squash * 0.06), 31 * (1 - squash * 0.06)
     # ears: the far one behind the body
     g.append(group(path("M58 36 L70 14 L76 38 Z", far, 2.4), "rotate(%s 68 34)" % f(ear * 12)))
@@ -82,7 +81,7 @@ def pig(doc, crazy=False, legs=(0, 0, 0, 0), lift=(0, 0, 0, 0), bob=0.0, lean=0.
         g.append(line_path("M27 78.5 l0 3 M32 79 l0 3.4 M37 78 l0 3", OUTLINE, 1.2))
     elif mouth == "chew":
         g.append(line_path("M24 %s q6 %s 13 0" % (f(79 + mouth_a), f(3 - 4 * mouth_a)), OUTLINE, 2.2))
-    g.append(shine(50, 40, 12, 6, rot=-25, opacity=0.4))
+    g.append(shine(74, 42, 11, 5.5, rot=-25, opacity=0.4))
     for k, x in ((0, 34), (2, 68)):
         g.append(rect(x - 6 + legs[k], PGROUND - 15 - lift[k], 12, 15, 4, fill, 2.4))
         g.append(rect(x - 6 + legs[k], PGROUND - 5 - lift[k], 12, 5, 2, darker(shade, 0.2), 2))
@@ -151,7 +150,7 @@ def pig_clips(crazy):
         t = i / float(n)
         hop = abs(math.sin(2 * math.pi * t))
         return pig(d, crazy, dy=-8 * hop, squash=0.6 * (1 - hop) - 0.3 * hop, ear=hop, mouth="open", mouth_a=0.6,
-                   look=-1, extra_top=_exclaim(d, 22 - 8 * hop, 1 + 0.15 * hop))
+                   look=-1, extra_top=_exclaim(d, 24 - 5 * hop, 1 + 0.1 * hop))
 
     put("StandClip", 24, stand)
     put("WalkClip", 12, walk)
@@ -173,7 +172,7 @@ def juicer_frame(doc, i, n, active):
     out = []
     g = []
     top, bottom = JCY + 2, JCY + 48
-    level = bottom - (20 + 6 * math.sin(2 * math.pi * t) if active else 14 + 1.5 * math.sin(2 * math.pi * t))
+    level = bottom - (26 + 5 * math.sin(2 * math.pi * t) if active else 18 + 1.5 * math.sin(2 * math.pi * t))
     # juice inside, then the glass over it
     wav = 2.5 if active else 1.0
     d = "M12 %s" % f(level)
@@ -181,7 +180,9 @@ def juicer_frame(doc, i, n, active):
         d += " Q%s %s %s %s" % (f(12 + (k - 0.5) * 8.25), f(level + (wav if k % 2 else -wav) * math.cos(2 * math.pi * t * 2 + k)),
                                 f(12 + k * 8.25), f(level))
     d += " L78 %s Q45 %s 12 %s Z" % (f(bottom - 4), f(bottom + 2), f(bottom - 4))
-    g.append(path(d, doc.lin("#FFC15A", "#F07A1E"), 0))
+    glass = "M10 %s L14 %s Q45 %s 76 %s L80 %s Z" % (f(top), f(bottom - 2), f(bottom + 4), f(bottom - 2), f(top))
+    g.append(path(glass, "#DDF3FF", 0, 'fill-opacity="0.45"'))
+    g.append(path(d, doc.lin("#FFB23A", "#E8600E"), 0))
     # blades at the bottom
     ang = (i * 40 if active else 0)
     blades = "".join(group(path("M0 0 L14 -3 L15 1 Z", "#C4CBD4", 1.4), "rotate(%s)" % f(a))
@@ -199,8 +200,7 @@ def juicer_frame(doc, i, n, active):
             g.append(circle(26 + k * 18, bottom - 6 - (bottom - level - 6) * ph, 1.6, "#FFFFFF", sw=0,
                             extra='opacity="%s"' % f(0.8 * (1 - ph))))
     # glass
-    g.append(path("M10 %s L14 %s Q45 %s 76 %s L80 %s Z" % (f(top), f(bottom - 2), f(bottom + 4), f(bottom - 2), f(top)),
-                  "#DDF3FF", SW, 'fill-opacity="0.35"'))
+    g.append(path(glass, "none", SW))
     g.append(rect(16, top + 4, 5, 30, 2.5, "#FFFFFF", sw=0, extra='opacity="0.75"'))
     # the funnel rim and the motor foot
     g.append(path("M2 %s L88 %s L80 %s L10 %s Z" % (f(top - 14), f(top - 14), f(top + 1), f(top + 1)),
