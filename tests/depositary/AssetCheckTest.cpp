@@ -104,6 +104,10 @@ const Sequence kGameStore[] = {
     {"CannonMouthBoomClip", 10}, {"AppleIconClip", 1}, {"AprIconClip", 1}, {"CoconutIconClip", 1},
     {"FishIconClip", 1}, {"GrapeIconClip", 1}, {"HamIconClip", 1}, {"JellyIconClip", 1}, {"MelonIconClip", 1},
     {"PepperIconClip", 1}, {"EmptyIconClip", 1},
+    // diving: the water tile, the submarine, the bathyscaphes and the warning markers
+    {"AssetsGameBg4", 1}, {"HeroSubmatineBaseClip", 24}, {"HeroSubmarineEngineClip", 8},
+    {"PigBatiskafBodyClip", 30}, {"PigBatiskafEngineClip", 8}, {"CrazyPigBatiskafClip", 30},
+    {"CrazyPigBatiskafEngineClip", 8}, {"FigureAttentionClip", 1}, {"BadAttentionClip", 1}, {"StarAttentionClip", 1},
 };
 
 TEST(AssetCheck, EverySequenceTheCodeAsksForExistsWithItsFrameCount) {
