@@ -141,6 +141,10 @@ def sub_engine(doc, i, n):
 # Pig bathyscaphes ---------------------------------------------------------------------
 
 ENGINE_W, ENGINE_H = 100, 30
+# The engine clip hangs below the hull at (15, 130) or (30, 145); each canvas
+# reaches down to the engine's bottom edge, so the picture with its engine
+# child stays centred on the hull.
+BATH_CANVAS = {False: (130, 160), True: (160, 175)}
 
 
 def _pig_face(doc, cx, cy, s, crazy, blink):
@@ -171,7 +175,7 @@ def _pig_face(doc, cx, cy, s, crazy, blink):
 
 def bathyscaphe(doc, i, n, crazy):
     t = i / float(n)
-    w, h = (160, 155) if crazy else (130, 140)
+    w, h = BATH_CANVAS[crazy]
     cx, cy = w / 2.0, h / 2.0
     r = 46
     bob = 1.2 * math.sin(2 * math.pi * t)
@@ -252,7 +256,7 @@ def diving():
     for crazy, body, engine in ((False, "PigBatiskafBodyClip", "PigBatiskafEngineClip"),
                                 (True, "CrazyPigBatiskafClip", "CrazyPigBatiskafEngineClip")):
         for i in range(30):
-            d = Doc(160, 155) if crazy else Doc(130, 140)
+            d = Doc(*BATH_CANVAS[crazy])
             d.add(bathyscaphe(d, i, 30, crazy))
             out["%s%04d" % (body, i + 1)] = d
         for i in range(8):

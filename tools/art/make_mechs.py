@@ -368,40 +368,41 @@ CCX, CCY = 81, 52.5   # the cannon's point; the muzzle is the right edge
 
 
 def cannon_frame(doc, recoil=0.0, flash=0.0, smoke=0.0):
+    """The breech ball sits on the cannon's point, where the rack shows its icon."""
     out = []
     iron = doc.lin("#7E8794", "#2F353D", stops=[(0, "#9AA3AE"), (0.45, "#5E6672"), (1, "#2F353D")])
     g = []
-    # barrel pointing right, the breech ball and the hopper on top
-    g.append(path("M84 36 L150 38 Q152 52 150 66 L84 70 Z", iron, SW))
-    g.append(rect(146, 32, 14, 40, 6, doc.lin("#9AA3AE", "#3E444C"), SW))
-    g.append(ellipse(160, 52, 2, 13, "#1E2226", 0))
-    g.append(rect(98, 40, 44, 4, 2, "#FFFFFF", sw=0, extra='opacity="0.35"'))
-    for x in (104, 126):
-        g.append(rect(x, 36, 6, 32, 2, "#8C6A2E", 2))
-    g.append(circle(70, 55, 32, doc.rad("#A6AFBA", "#2F353D", stops=[(0, "#B4BCC6"), (0.55, "#5E6672"),
-                                                                     (1, "#2A2F36")]), SW))
-    g.append(path("M50 26 L46 6 L112 6 L106 28 Q80 38 50 26 Z", doc.lin(WOOD_LIGHT, darker(WOOD, 0.12)), SW))
-    g.append(line_path("M52 14 L108 14", WOOD_GRAIN, 1.4))
-    g.append(ellipse(79, 8, 30, 4, "#3B2416", 0, 'opacity="0.55"'))
-    g.append(shine(56, 40, 9, 5, opacity=0.45))
+    # barrel pointing right to the muzzle at the right edge, the ball and the hopper on top
+    g.append(path("M96 37 L150 39 Q152 52.5 150 66 L96 68 Z", iron, SW))
+    g.append(rect(146, 33, 14, 39, 6, doc.lin("#9AA3AE", "#3E444C"), SW))
+    g.append(ellipse(160, 52.5, 2, 13, "#1E2226", 0))
+    g.append(rect(112, 41, 32, 4, 2, "#FFFFFF", sw=0, extra='opacity="0.35"'))
+    g.append(rect(124, 37, 6, 31, 2, "#8C6A2E", 2))
+    g.append(path("M58 30 L52 6 L110 6 L104 30 Q81 38 58 30 Z", doc.lin(WOOD_LIGHT, darker(WOOD, 0.12)), SW))
+    g.append(line_path("M58 15 L104 15", WOOD_GRAIN, 1.4))
+    g.append(ellipse(81, 8, 26, 3.5, "#3B2416", 0, 'opacity="0.55"'))
+    g.append(circle(CCX, CCY, 30, doc.rad("#A6AFBA", "#2F353D", stops=[(0, "#B4BCC6"), (0.55, "#5E6672"),
+                                                                       (1, "#2A2F36")]), SW))
+    g.append(circle(CCX, CCY, 21, "none", sw=0, extra='stroke="#2A2F36" stroke-width="2" opacity="0.6"'))
+    g.append(shine(CCX - 15, CCY - 14, 8, 4.5, opacity=0.45))
     body = group(g, "translate(%s 0)" % f(-recoil * 7))
     # wooden carriage with its wheel (the wheel stays put while the gun kicks)
-    out.append(path("M30 76 L112 70 L116 84 L34 90 Z", doc.lin(WOOD_LIGHT, darker(WOOD, 0.18)), SW))
+    out.append(path("M34 80 L120 74 L124 88 L38 94 Z", doc.lin(WOOD_LIGHT, darker(WOOD, 0.18)), SW))
     out.append(body)
-    out.append(circle(64, 84, 18, doc.rad(WOOD_LIGHT, WOOD_GRAIN), SW))
+    out.append(circle(70, 86, 17, doc.rad(WOOD_LIGHT, WOOD_GRAIN), SW))
     for k in range(6):
         a = math.radians(k * 30 + recoil * 40)
-        out.append(line_path("M%s %s L%s %s" % (f(64 - 15 * math.cos(a)), f(84 - 15 * math.sin(a)),
-                                                f(64 + 15 * math.cos(a)), f(84 + 15 * math.sin(a))), WOOD_GRAIN, 2.2))
-    out.append(circle(64, 84, 4.5, "#5E6672", 2))
+        out.append(line_path("M%s %s L%s %s" % (f(70 - 14 * math.cos(a)), f(86 - 14 * math.sin(a)),
+                                                f(70 + 14 * math.cos(a)), f(86 + 14 * math.sin(a))), WOOD_GRAIN, 2.2))
+    out.append(circle(70, 86, 4.5, "#5E6672", 2))
     if flash > 0:
-        pts = artlib.star_points(150, 52, 18 * flash, 8 * flash, n=7)
-        out.append(glow(doc, 152, 52, 22 * flash, "#FFE27A", 0.9))
+        pts = artlib.star_points(150, 52.5, 18 * flash, 8 * flash, n=7)
+        out.append(glow(doc, 152, 52.5, 22 * flash, "#FFE27A", 0.9))
         out.append(path(rounded_poly(pts, 2), "#FFD23F", 2, 'stroke="#E07B00"'))
-        out.append(circle(150, 52, 6 * flash, "#FFFBE0", 0))
+        out.append(circle(150, 52.5, 6 * flash, "#FFFBE0", 0))
     if smoke > 0:
         for k, (dx, dy, r) in enumerate(((-6, -10, 8), (0, 8, 7), (-14, 0, 6))):
-            out.append(circle(148 + dx, 52 + dy - 6 * smoke, r * (0.6 + 0.6 * smoke), "#E9ECEF", 1.6,
+            out.append(circle(148 + dx, 52.5 + dy - 6 * smoke, r * (0.6 + 0.6 * smoke), "#E9ECEF", 1.6,
                               'opacity="%s" stroke="#9AA3AE"' % f(0.9 * (1 - smoke * 0.8))))
     return "".join(out)
 
