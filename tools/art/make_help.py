@@ -2,13 +2,27 @@
 
 import math
 
-from artlib import (Doc, card, bear_head, apple, melon, pepper, pig, plank, rock_block, hand, tap_burst, arrow_path,
+from artlib import (Doc, card, embed, bear_head, apple, melon, pepper, pig, plank, rock_block, hand, tap_burst, arrow_path,
                     dashed, no_sign, tick, rect, circle, ellipse, path, line_path, group, shine, rounded_poly, f,
                     lighter, darker, mix, OUTLINE, SW, WOOD, WOOD_GRAIN, WOOD_LIGHT, ORANGE, ORANGE_SHADE, GREEN,
                     RED, RED_SHADE, BLUE, BLUE_SHADE, GREY, GREY_SHADE, ROCK, ROCK_SHADE, STAR, CREAM, WATER_TOP,
                     WATER_DEEP, SKY_TOP)
 
 CW, CH = 400, 260
+
+# The cards show the level's own pictures of the mechanisms, pigs and the submarine.
+import make_mechs  # noqa: E402
+import make_diving  # noqa: E402
+
+_LEVEL_ART = {}
+
+
+def level_art(name):
+    """One picture of the level art by texture name (built once)."""
+    if not _LEVEL_ART:
+        _LEVEL_ART.update(make_mechs.mechs())
+        _LEVEL_ART.update(make_diving.diving())
+    return _LEVEL_ART[name]
 
 
 def _card():
@@ -138,7 +152,7 @@ def help_tap_wood():
 def help_juicer():
     """Keep the food out of the juicer."""
     d = _card()
-    d.add(juicer(d, 40, 140, 130, 90))
+    d.add(embed(d, level_art("JuicerRegularClip0001"), 105, 142, 1.3))
     d.add(melon(d, 105, 70, 0.72))
     d.add(arrow_path("M105 104 L105 124", ORANGE, 8, head=(105, 134, 90)))
     d.add(no_sign(105, 160, 62))
@@ -164,7 +178,7 @@ def help_cushion():
 def help_fan():
     """Tap the fan to switch it on or off; while on, it pushes the food."""
     d = _card()
-    d.add(fan(d, 96, 110, 58))
+    d.add(embed(d, level_art("FanRightRegularClip0001"), 90, 112, 1.05))
     d.add(wind(176, 110, 90))
     d.add(apple(d, 320, 108, 0.72))
     d.add(line_path("M284 96 l-18 0 M286 124 l-22 0", OUTLINE, 5))
@@ -196,41 +210,40 @@ def help_pepper():
 def help_crazy_pig():
     """The red pig runs for any food it sees: keep the food away from it."""
     d = _card()
-    d.add(apple(d, 90, 168, 0.8))
-    d.add(pig(d, 290, 160, 0.9, crazy=True))
-    for k in range(3):
-        d.add(line_path("M%s %s l30 0" % (f(352 + k * 4), f(132 + k * 24)), OUTLINE, 5))
-    d.add(arrow_path("M226 160 L150 160", RED, 8, head=(140, 160, 180)))
-    d.add(no_sign(186, 160, 40))
+    d.add(apple(d, 84, 176, 0.8))
+    d.add(embed(d, level_art("CrazyPigFastRunClip0003"), 300, 146, 1.35))
+    d.add(arrow_path("M222 172 L150 172", RED, 8, head=(140, 172, 180)))
+    d.add(no_sign(182, 172, 34))
     # the pig's alarm mark
-    d.add(rect(281, 56, 18, 34, 9, d.lit(STAR), SW))
-    d.add(circle(290, 100, 8, d.lit(STAR), SW))
+    d.add(rect(241, 34, 18, 34, 9, d.lit(STAR), SW))
+    d.add(circle(250, 78, 8, d.lit(STAR), SW))
     return d
 
 
 def help_cannon():
     """Food that drops into the cannon's basket waits there; tap the cannon to fire it."""
     d = _card()
-    d.add(apple(d, 74, 58, 0.6))
-    d.add(arrow_path("M74 84 L74 112", ORANGE, 7, head=(74, 122, 90)))
-    d.add(cannon(d, 150, 170, 0.8))
-    d.add(dashed("M222 110 Q280 30 340 110", "#FFFFFF", 6))
-    d.add(arrow_path("M222 110 Q280 30 336 104", GREEN, 7, head=(340, 110, 55)))
+    d.add(apple(d, 134, 46, 0.55))
+    d.add(arrow_path("M134 70 L134 90", ORANGE, 7, head=(134, 100, 90)))
+    d.add(embed(d, level_art("CannonMouthClip0001"), 160, 164, 1.1, rotate=-30))
+    d.add(embed(d, level_art("AppleIconClip"), 160, 164, 1.1))
+    d.add(dashed("M244 110 Q300 40 344 124", "#FFFFFF", 6))
+    d.add(arrow_path("M244 110 Q300 40 340 118", GREEN, 7, head=(344, 124, 60)))
     d.add(bear_head(d, 336, 190, 0.36, mood="open"))
-    d.add(tap_burst(150, 182, 42))
-    d.add(hand(d, 150, 186, 0.55, rot=-10))
+    d.add(tap_burst(204, 140, 40))
+    d.add(hand(d, 204, 144, 0.55, rot=-10))
     return d
 
 
 def help_trampoline():
     """Tap the trampoline to throw what lies on it upwards."""
     d = _card()
-    d.add(trampoline(d, 50, 170, 150))
-    d.add(apple(d, 126, 140, 0.65))
-    d.add(arrow_path("M126 108 Q140 40 250 70", GREEN, 8, head=(258, 74, 20)))
+    d.add(embed(d, level_art("TramplinRegularClip0001"), 125, 192, 1.9))
+    d.add(apple(d, 126, 120, 0.65))
+    d.add(arrow_path("M126 88 Q140 30 250 62", GREEN, 8, head=(258, 66, 20)))
     d.add(bear_head(d, 318, 110, 0.4, mood="open"))
-    d.add(tap_burst(80, 176, 40))
-    d.add(hand(d, 80, 180, 0.55, rot=-15))
+    d.add(tap_burst(88, 158, 40))
+    d.add(hand(d, 88, 162, 0.55, rot=-15))
     return d
 
 
@@ -244,10 +257,13 @@ def help_diving():
     d.add(phone(d, 90, 140, -22))
     d.add(arrow_path("M40 80 Q24 140 48 196", ORANGE, 7, head=(52, 204, 70)))
     d.add(arrow_path("M140 80 Q156 140 132 196", ORANGE, 7, head=(128, 204, 110)))
-    d.add(submarine(d, 250, 150, 0.62))
+    engine = level_art("HeroSubmarineEngineClip0001")
+    d.add(embed(d, level_art("HeroSubmatineBaseClip0001"), 250, 160, 0.78,
+                children=((engine, 10, 10), (level_art("HeroSubmarineEngineClip0005"), 120, 10))))
     d.add(apple(d, 250, 56, 0.5))
-    d.add(pig(d, 340, 90, 0.4))
-    d.add(no_sign(340, 90, 30))
+    d.add(embed(d, level_art("PigBatiskafBodyClip0001"), 334, 100, 0.62,
+                children=((level_art("PigBatiskafEngineClip0001"), 15, 130),)))
+    d.add(no_sign(334, 94, 40))
     return d
 
 

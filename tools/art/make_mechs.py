@@ -385,16 +385,15 @@ def cannon_frame(doc, recoil=0.0, flash=0.0, smoke=0.0):
                                                                        (1, "#2A2F36")]), SW))
     g.append(circle(CCX, CCY, 21, "none", sw=0, extra='stroke="#2A2F36" stroke-width="2" opacity="0.6"'))
     g.append(shine(CCX - 15, CCY - 14, 8, 4.5, opacity=0.45))
-    body = group(g, "translate(%s 0)" % f(-recoil * 7))
-    # wooden carriage with its wheel (the wheel stays put while the gun kicks)
-    out.append(path("M34 80 L120 74 L124 88 L38 94 Z", doc.lin(WOOD_LIGHT, darker(WOOD, 0.18)), SW))
-    out.append(body)
-    out.append(circle(70, 86, 17, doc.rad(WOOD_LIGHT, WOOD_GRAIN), SW))
-    for k in range(6):
-        a = math.radians(k * 30 + recoil * 40)
-        out.append(line_path("M%s %s L%s %s" % (f(70 - 14 * math.cos(a)), f(86 - 14 * math.sin(a)),
-                                                f(70 + 14 * math.cos(a)), f(86 + 14 * math.sin(a))), WOOD_GRAIN, 2.2))
-    out.append(circle(70, 86, 4.5, "#5E6672", 2))
+    # a steel band with bolts round the ball; no carriage, since the cannon is turned with its layout rotation
+    g.append(path("M%s %s A30 30 0 0 0 %s %s" % (f(CCX - 29), f(CCY + 8), f(CCX + 29), f(CCY + 8)), "none", 0,
+                  'stroke="%s" stroke-width="9" stroke-linecap="round"' % OUTLINE))
+    g.append(path("M%s %s A30 30 0 0 0 %s %s" % (f(CCX - 29), f(CCY + 8), f(CCX + 29), f(CCY + 8)), "none", 0,
+                  'stroke="#8C6A2E" stroke-width="4.5" stroke-linecap="round"'))
+    for x in (CCX - 19, CCX, CCX + 19):
+        y = CCY + math.sqrt(max(0.0, 30 ** 2 - (x - CCX) ** 2)) - 1
+        g.append(circle(x, y, 2.4, "#C4CBD4", 1.4))
+    out.append(group(g, "translate(%s 0)" % f(-recoil * 7)))
     if flash > 0:
         pts = artlib.star_points(150, 52.5, 18 * flash, 8 * flash, n=7)
         out.append(glow(doc, 152, 52.5, 22 * flash, "#FFE27A", 0.9))
@@ -429,15 +428,6 @@ def _badge(doc, content, empty=False):
     return "".join(out)
 
 
-def _scaled(doc, still, k):
-    """The body of a food still, scaled into the badge's middle."""
-    body = "\n".join(still.body)
-    for key, xml in still.defs.items():
-        doc.define(key, xml)
-    return group(body, "translate(%s %s) scale(%s) translate(%s %s)" % (f(22), f(22), f(k), f(-still.w / 2.0),
-                                                                         f(-still.h / 2.0)))
-
-
 def jelly_icon(doc):
     g = [path("M10 30 Q8 14 22 12 Q36 14 34 30 Q28 33 22 31 Q16 33 10 30 Z", doc.rad("#B6F08A", "#3F9E2A"), 2),
          ellipse(17, 19, 3.5, 2, "#FFFFFF", sw=0, extra='opacity="0.7"'),
@@ -451,7 +441,7 @@ def icons():
              "Pepper": 0.5}
     for name, k in scale.items():
         d = Doc(44, 44)
-        d.add(_badge(d, _scaled(d, make_pieces.FOOD[name + "Clip"](), k)))
+        d.add(_badge(d, artlib.embed(d, make_pieces.FOOD[name + "Clip"](), 22, 22, k)))
         out[name + "IconClip"] = d
     d = Doc(44, 44)
     d.add(_badge(d, jelly_icon(d)))
