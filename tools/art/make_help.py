@@ -8,12 +8,12 @@ from artlib import (Doc, card, embed, bear_head, apple, melon, pepper, pig, plan
                     RED, RED_SHADE, BLUE, BLUE_SHADE, GREY, GREY_SHADE, ROCK, ROCK_SHADE, STAR, CREAM, WATER_TOP,
                     WATER_DEEP, SKY_TOP)
 
+import make_diving
+import make_mechs
+
 CW, CH = 400, 260
 
 # The cards show the level's own pictures of the mechanisms, pigs and the submarine.
-import make_mechs  # noqa: E402
-import make_diving  # noqa: E402
-
 _LEVEL_ART = {}
 
 
