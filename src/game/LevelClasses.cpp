@@ -1,6 +1,8 @@
 #include "game/LevelClasses.h"
 
 #include "game/food/FoodClasses.h"
+#include "game/rockItems/RockItemsClasses.h"
+#include "game/woodItems/WoodItemsClasses.h"
 
 namespace game {
 
@@ -8,6 +10,8 @@ namespace game {
 // its package's folder.
 void registerLevelClasses() {
   food::registerFoodClasses();
+  rockItems::registerRockItemsClasses();
+  woodItems::registerWoodItemsClasses();
 }
 
 }  // namespace game
