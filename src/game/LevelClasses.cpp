@@ -1,5 +1,6 @@
 #include "game/LevelClasses.h"
 
+#include "game/HeroClasses.h"
 #include "game/food/FoodClasses.h"
 #include "game/rockItems/RockItemsClasses.h"
 #include "game/woodItems/WoodItemsClasses.h"
@@ -9,6 +10,7 @@ namespace game {
 // One line per package: game::food::registerFoodClasses() and so on, each in
 // its package's folder.
 void registerLevelClasses() {
+  registerHeroClasses();
   food::registerFoodClasses();
   rockItems::registerRockItemsClasses();
   woodItems::registerWoodItemsClasses();
