@@ -6,6 +6,7 @@
 #include "GameClasses.h"
 #include "NativeClasses.h"
 #include "PogglewoodMobile.h"
+#include "PortalClasses.h"
 #include "Preloader.h"
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "runtime/app/Application.h"
@@ -29,6 +30,7 @@ int pogglewoodMain(int argc, char** argv, const std::string& edition) {
 
   PogglewoodMobile::edition(edition);
   registerGameClasses();
+  registerPortalClasses();
   rt::Renderer* renderer = app.renderer();
   if (!renderer) return 1;
   auto preloader = Preloader::create();
