@@ -68,8 +68,15 @@ class ScriptedPortalEngine : public api::classes::PortalEngine {
 
 class PortalHarness {
  public:
-  explicit PortalHarness(const std::string& playerType = "PlugIn") : h(playerType) {
+  explicit PortalHarness(const std::string& playerType = "PlugIn")
+      : own_(std::make_unique<StartupHarness>(playerType)), h(*own_) {
     h.makeRenderer();
+    setUp();
+  }
+  // Beside a harness (and renderer) already made, as a booted game has.
+  explicit PortalHarness(StartupHarness& existing) : h(existing) { setUp(); }
+
+  void setUp() {
     api::classes::TelvassoApiGlobal::setClock([] { return 20000 * 86400000.0; });
     if (auto d = embeddedFile("api/dictionary.xml")) api::TelvassoApiLocalization::setDictionary(std::string(*d));
     rt::HttpSettings http;
@@ -136,7 +143,8 @@ class PortalHarness {
     }
   }
 
-  StartupHarness h;
+  std::unique_ptr<StartupHarness> own_;
+  StartupHarness& h;
   LoopbackHttpServer server;
   std::shared_ptr<ScriptedPortalEngine> engine = std::make_shared<ScriptedPortalEngine>();
   std::shared_ptr<api::classes::BuiltInEngineLoader> loader;

@@ -348,6 +348,8 @@ void TelvassoApiExtended::removeEventListener(const std::string& type, const rt:
   dispatcher().removeEventListener(type, listener, useCapture);
 }
 
+bool TelvassoApiExtended::hasEventListener(const std::string& type) { return dispatcher().hasEventListener(type); }
+
 void TelvassoApiExtended::raise(const std::string& type, Value value, double errorId) {
   TelvassoApiEvent event(type);
   event.message = std::make_shared<TelvassoApiMessage>(Value(type), std::move(value), errorId);

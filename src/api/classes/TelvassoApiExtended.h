@@ -34,6 +34,8 @@ class TelvassoApiExtended {
   static void removeEventListener(const std::string& type, const rt::ListenerHandle& listener,
                                   bool useCapture = false);
 
+  static bool hasEventListener(const std::string& type);
+
   // Raises a portal event: a TelvassoApiEvent of that type carrying a new message.
   static void raise(const std::string& type, Value value = nullptr, double errorId = -1);
 
