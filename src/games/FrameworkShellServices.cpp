@@ -41,14 +41,16 @@ void FrameworkShellServices::sendTemporaryScore(const std::string& leaderboardId
 void FrameworkShellServices::unlockPortalMedal(const std::string& medalId, const std::string& medalName) {
   if (!Preloader::_TelvassoApi || !Preloader::_TelvassoApiEvent) throw std::runtime_error("the portal API is not there");
   std::string type = Preloader::_TelvassoApiEvent->constant("SEND_SCORE_CANCELED");
-  auto removeBoth = [this, type](rt::Event&) {
-    if (!Preloader::_TelvassoApi) return;
-    for (auto& handle : scoreCanceled_) {
+  std::weak_ptr<std::array<rt::ListenerHandle, 2>> weak = scoreCanceled_;
+  auto removeBoth = [weak, type](rt::Event&) {
+    auto handles = weak.lock();
+    if (!handles || !Preloader::_TelvassoApi) return;
+    for (auto& handle : *handles) {
       if (handle) Preloader::_TelvassoApi->removeEventListener(type, handle);
       handle.reset();
     }
   };
-  for (auto& handle : scoreCanceled_) {
+  for (auto& handle : *scoreCanceled_) {
     if (handle) Preloader::_TelvassoApi->removeEventListener(type, handle);
     handle = std::make_shared<rt::Listener>(removeBoth);
     Preloader::_TelvassoApi->addEventListener(type, handle);

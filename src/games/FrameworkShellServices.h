@@ -1,6 +1,9 @@
 #pragma once
 // The game shell's outward calls through the framework facade, the platform
 // layer's Game Center module and the portal.
+#include <array>
+#include <memory>
+
 #include "games/ShellServices.h"
 #include "runtime/core/EventDispatcher.h"
 
@@ -29,7 +32,8 @@ class FrameworkShellServices : public ShellServices {
 
  private:
   game::AchievementsManager* am_ = nullptr;
-  rt::ListenerHandle scoreCanceled_[2];
+  // The two listeners of the last medal report; they reach it weakly.
+  std::shared_ptr<std::array<rt::ListenerHandle, 2>> scoreCanceled_ = std::make_shared<std::array<rt::ListenerHandle, 2>>();
 };
 
 }  // namespace games
