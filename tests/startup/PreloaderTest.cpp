@@ -91,6 +91,8 @@ TEST(Preloader, WebPageWithThePortalStartsTheGameWhenThePortalIsReady) {
   rt::Event ready("event_api_initialised");
   (*FakePortalApi::listener)(ready);
   ASSERT_NE(g.main(), nullptr);
+  (*FakePortalApi::listener)(ready);  // a second announcement starts nothing more
+  EXPECT_EQ(g.preloader->numChildren(), 1);
   EXPECT_NE(Preloader::_TelvassoApiLinks, nullptr);
   // Outside the installed application the late modules wait only for the context.
   g.h.frames(3);
