@@ -8,6 +8,7 @@
 #include "api/TelvassoApiActions.h"
 #include "api/assets/TelvassoApiDepositary.h"
 #include "api/classes/Background.h"
+#include "runtime/io/AtomicFile.h"
 #include "support/PortalHarness.h"
 
 namespace {
@@ -248,6 +249,45 @@ TEST(TelvassoApiExtended, AnOutsideDisplayObjectWithoutAddressIsAnsweredAtOnce) 
   EXPECT_TRUE(args[1].isNull());
   EXPECT_EQ(args[2].displayObject(), p.stage()->getChildAt(p.stage()->numChildren() - 1));
   EXPECT_TRUE(args[3].isNull());
+}
+
+TEST(TelvassoApiExtended, AnOutsideDisplayObjectIsLoadedAsAPictureIntoItsClip) {
+  PortalHarness p;
+  startScriptedEngine(p);
+  std::string png;
+  ASSERT_TRUE(rt::readFile(std::string(POGGLEWOOD_FIXTURES) + "/display/demo_scene.png", png));
+  p.server.route("/banner.png", {200, png});
+  p.server.route("/broken.png", {200, "no picture"});
+  p.engine->sendExternalDisplayObject("broken", p.server.url("/broken.png"));
+  p.engine->sendExternalDisplayObject("banner", p.server.url("/banner.png"));
+  ASSERT_TRUE(p.runUntil([&] { return !p.engine->last("action_ini_external_display_object").empty(); }));
+  p.h.frames(3);
+  api::List args = p.engine->last("action_ini_external_display_object");
+  EXPECT_EQ(args[0], Value("banner"));
+  auto clip = args[2].display<rt::DisplayObjectContainer>();
+  ASSERT_NE(clip, nullptr);
+  ASSERT_EQ(clip->numChildren(), 1);
+  EXPECT_EQ(args[1].displayObject(), clip->getChildAt(0));
+  int answers = 0;
+  for (auto& name : p.engine->names()) answers += name == "action_ini_external_display_object";
+  EXPECT_EQ(answers, 1);  // the broken one is ignored; its empty clip stays
+  EXPECT_TRUE(p.h.platform->scriptingOrigins == std::vector<std::string>{"https://quorvane.example"});
+}
+
+TEST(TelvassoApiExtended, TheCoverCentresItselfOnTheStageEveryFrame) {
+  PortalHarness p;
+  p.server.route("/api/engine/engine.dat?1.0.50_20000", {200, "", false, true});  // the download never ends
+  p.configure(p.server.url("/api/engine/engine.dat"), api::utils::sha256Hex("x"));
+  startApi(p);
+  auto cover = TelvassoApiExtended::cover();
+  EXPECT_EQ(cover->x(), (1364 - 4096) / 2.0);
+  EXPECT_EQ(cover->y(), (768 - 4096) / 2.0);
+  EXPECT_EQ(cover->indicator()->x(), 2048);
+  EXPECT_EQ(cover->indicator()->name(), "AssetLoadingIndicator");
+  p.stage()->setStageSize(800, 600);
+  p.h.frames(1);
+  EXPECT_EQ(cover->x(), (800 - 4096) / 2.0);
+  EXPECT_EQ(cover->y(), (600 - 4096) / 2.0);
 }
 
 TEST(TelvassoApiExtended, AnEngineThatRefusesItsStartCallLeavesTheGameGoingOn) {
