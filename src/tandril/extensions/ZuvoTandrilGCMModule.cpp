@@ -39,7 +39,7 @@ void ZuvoTandrilGCMModule::init(const std::string& androidSenderId, const std::s
     });
     ext->addEventListener(Ext::UNREGISTERED, [this](rt::Event& e) {
       currentRegId.reset();
-      rt::log("GCM  onUnregistered: " + valueOf(e));
+      rt::log("GCM  onUnregistered: " + maskedText(valueOf(e)));
     });
     ext->addEventListener(Ext::ERROR, [](rt::Event& e) { rt::log("GCM onError: " + valueOf(e)); });
     ext->addEventListener(Ext::MESSAGE, [](rt::Event& e) { rt::log("GCM  onMessage: " + valueOf(e)); });

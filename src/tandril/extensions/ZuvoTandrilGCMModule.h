@@ -2,6 +2,7 @@
 // Push registration: registers the device through the push-notification
 // extension, holds the registration id and hands it to a callback. Nothing in
 // the game starts it; without the extension it writes one debug line at `init`.
+// Registration ids are never written in the clear.
 #include <functional>
 #include <memory>
 #include <optional>
