@@ -27,8 +27,8 @@ TEST(GameCenterFlow, AWonLevelOnIosSendsTheTotalScoreAndACompletedMedal) {
   shell.current_level(19);
   shell.startEndLevel(true, 42000, 3);
   ASSERT_EQ(fake.calls.size(), 1u);
-  EXPECT_EQ(fake.calls[0], "score grp.net.pogglewoodgames.pogglewood.leaderboard " +
-                               std::to_string(shell.getTotalScore()));
+  EXPECT_EQ(fake.calls[0],
+            "score grp.net.pogglewoodgames.pogglewood.leaderboard " + std::to_string(shell.getTotalScore()));
   EXPECT_GT(shell.getTotalScore(), 0u);
 
   GameQor::instance()->am().checkCommonAchievement(game::AchievementsManager::PASS_HALF_LEVELS, 20);
@@ -39,13 +39,14 @@ TEST(GameCenterFlow, AWonLevelOnIosSendsTheTotalScoreAndACompletedMedal) {
 
 TEST(GameCenterFlow, OnTheDesktopEveryServiceModuleStaysInertWithItsLogLine) {
   testsupport::MenuScreens s("game_full");
-  for (const char* line : {"system GameCenter::Error INI GameCenter System. Exctension should be in PACKAGE",
-                           "system ZuvoTandrilSocialModule::Error INI ZuvoTandrilSocialModule System. Exctension "
-                           "should be in PACKAGE Error: native extension 'ShareSheet' is not defined",
-                           "system RateBox::Error INI RateBox System. Exctension should be in PACKAGE Error: native "
-                           "extension 'RateBox' is not defined",
-                           "ZuvoTandrilGoogleGameServiceModule init Error Error: native extension "
-                           "'GoogleGameServices' is not defined"})
+  for (const char* line :
+       {"system GameCenter::Error INI GameCenter System. Exctension should be in PACKAGE",
+        "system ZuvoTandrilSocialModule::Error INI ZuvoTandrilSocialModule System. Exctension "
+        "should be in PACKAGE Error: class com.pogglewood.ane.social.ShareSheetExtension is not exist",
+        "system RateBox::Error INI RateBox System. Exctension should be in PACKAGE Error: class "
+        "com.pogglewood.ane.ratebox.RateBoxExtension is not exist",
+        "ZuvoTandrilGoogleGameServiceModule init Error Error: class "
+        "com.pogglewood.ane.games.GoogleGameServicesExtension is not exist"})
     EXPECT_TRUE(s.boot.h.logged(line)) << line;
   EXPECT_FALSE(tandril::extensions::ZuvoTandrilGameCenterModule::instance().available());
 }

@@ -21,7 +21,8 @@ class FacebookExtension : public NativeExtension {
  public:
   using Handler = std::function<void(const std::string&, const std::string&)>;
 
-  static constexpr const char* NAME = "Facebook";
+  // The settings key of its class name ("extensions" in settings.json).
+  static constexpr const char* KEY = "facebook";
 
   // Graph notices carry {"json": the answer's JSON text}.
   static constexpr const char* GRAPH_RESPONSE = "graphResponse";

@@ -10,7 +10,8 @@ namespace tandril::extensions {
 
 class GameCenterExtension : public NativeExtension {
  public:
-  static constexpr const char* NAME = "GameCenter";
+  // The settings key of its class name ("extensions" in settings.json).
+  static constexpr const char* KEY = "gamecenter";
 
   static constexpr const char* AUTHENTICATION_SUCCEEDED = "authenticationSucceeded";
   static constexpr const char* AUTHENTICATION_FAILED = "authenticationFailed";

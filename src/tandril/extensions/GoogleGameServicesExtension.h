@@ -10,7 +10,8 @@ namespace tandril::extensions {
 
 class GoogleGameServicesExtension : public NativeExtension {
  public:
-  static constexpr const char* NAME = "GoogleGameServices";
+  // The settings key of its class name ("extensions" in settings.json).
+  static constexpr const char* KEY = "googlegameservices";
 
   // Init event: data {"status": one of the statuses}.
   static constexpr const char* INIT = "init";

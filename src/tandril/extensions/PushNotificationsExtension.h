@@ -10,7 +10,8 @@ namespace tandril::extensions {
 
 class PushNotificationsExtension : public NativeExtension {
  public:
-  static constexpr const char* NAME = "PushNotifications";
+  // The settings key of its class name ("extensions" in settings.json).
+  static constexpr const char* KEY = "push";
 
   static constexpr const char* REGISTERED = "registered";
   static constexpr const char* UNREGISTERED = "unregistered";

@@ -25,7 +25,8 @@ struct RateBoxSettings {
 
 class RateBoxExtension : public NativeExtension {
  public:
-  static constexpr const char* NAME = "RateBox";
+  // The settings key of its class name ("extensions" in settings.json).
+  static constexpr const char* KEY = "ratebox";
   static constexpr const char* STORE_GOOGLE_PLAY = "google_play";
 
   static constexpr const char* USER_ATTEMPTED_TO_RATE = "userAttemptedToRate";

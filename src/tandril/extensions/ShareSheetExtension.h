@@ -28,7 +28,8 @@ class ShareSheet : public rt::EventDispatcher {
 
 class ShareSheetExtension : public NativeExtension {
  public:
-  static constexpr const char* NAME = "ShareSheet";
+  // The settings key of its class name ("extensions" in settings.json).
+  static constexpr const char* KEY = "sharesheet";
 
   enum class ServiceType { FACEBOOK, TWITTER, SINAWEIBO };
 

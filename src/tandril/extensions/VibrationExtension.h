@@ -6,7 +6,8 @@ namespace tandril::extensions {
 
 class VibrationExtension : public NativeExtension {
  public:
-  static constexpr const char* NAME = "Vibration";
+  // The settings key of its class name ("extensions" in settings.json).
+  static constexpr const char* KEY = "vibration";
   // Whether the device can vibrate.
   bool isSupported() const override = 0;
   virtual void vibrate(int milliseconds) = 0;

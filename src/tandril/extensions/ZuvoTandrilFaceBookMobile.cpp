@@ -40,7 +40,7 @@ ZuvoTandrilFaceBookMobile& ZuvoTandrilFaceBookMobile::instance() {
   return module;
 }
 
-ZuvoTandrilFaceBookMobile::ZuvoTandrilFaceBookMobile() : _extension(NativeExtensions::require<Ext>(Ext::NAME)) {}
+ZuvoTandrilFaceBookMobile::ZuvoTandrilFaceBookMobile() : _extension(NativeExtensions::require<Ext>(Ext::KEY)) {}
 
 void ZuvoTandrilFaceBookMobile::init(const std::string& applicationId) {
   try {

@@ -28,7 +28,7 @@ void ZuvoTandrilGCMModule::init(const std::string& androidSenderId, const std::s
                                 Handler onRegistered) {
   handler = std::move(onRegistered);
   try {
-    auto ext = NativeExtensions::require<Ext>(Ext::NAME);
+    auto ext = NativeExtensions::require<Ext>(Ext::KEY);
     ext->setSandbox(ZuvoTandrilGameFrameworkAddons::instance().debug());
     ext->create(androidSenderId, iosSenderId);
     _extension = ext;

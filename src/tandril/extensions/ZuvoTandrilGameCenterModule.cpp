@@ -54,7 +54,7 @@ bool ZuvoTandrilGameCenterModule::isUserAuthenticated() const {
 
 void ZuvoTandrilGameCenterModule::ini() {
   try {
-    _extension = NativeExtensions::require<Ext>(Ext::NAME);
+    _extension = NativeExtensions::require<Ext>(Ext::KEY);
     if (_extension->areAchievementBannersAvailable()) _extension->showAchievementBanners(true);
     login();
   } catch (const std::exception& e) {

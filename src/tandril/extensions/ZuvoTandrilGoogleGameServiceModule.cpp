@@ -38,7 +38,7 @@ ZuvoTandrilGoogleGameServiceModule& ZuvoTandrilGoogleGameServiceModule::instance
 
 void ZuvoTandrilGoogleGameServiceModule::init() {
   try {
-    _extension = NativeExtensions::require<Ext>(Ext::NAME);
+    _extension = NativeExtensions::require<Ext>(Ext::KEY);
     _extension->initialize(!ZuvoTandrilGameFrameworkAddons::instance().debug());
     _extension->addEventListener(Ext::INIT, [this](rt::Event& e) { onInit(e.data); });
   } catch (const std::exception& e) {

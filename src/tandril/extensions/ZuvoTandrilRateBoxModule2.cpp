@@ -28,7 +28,7 @@ ZuvoTandrilRateBoxModule2& ZuvoTandrilRateBoxModule2::instance() {
 
 void ZuvoTandrilRateBoxModule2::ini() {
   try {
-    auto ext = NativeExtensions::require<Ext>(Ext::NAME);
+    auto ext = NativeExtensions::require<Ext>(Ext::KEY);
     _extension = ext;
     auto& addons = ZuvoTandrilGameFrameworkAddons::instance();
     rt::Record stored = addons.getLocalStore("opened");

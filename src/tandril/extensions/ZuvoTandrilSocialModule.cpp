@@ -17,7 +17,7 @@ ZuvoTandrilSocialModule& ZuvoTandrilSocialModule::instance() {
 
 void ZuvoTandrilSocialModule::ini() {
   try {
-    auto ext = NativeExtensions::require<ShareSheetExtension>(ShareSheetExtension::NAME);
+    auto ext = NativeExtensions::require<ShareSheetExtension>(ShareSheetExtension::KEY);
     ext->isSupported();  // an extension that cannot answer fails here
     _SocialUI = ext;
   } catch (const std::exception& e) {

@@ -11,7 +11,7 @@ ZuvoTandrilVibrationModule& ZuvoTandrilVibrationModule::instance() {
 
 ZuvoTandrilVibrationModule::ZuvoTandrilVibrationModule() {
   try {
-    _extension = NativeExtensions::require<VibrationExtension>(VibrationExtension::NAME);
+    _extension = NativeExtensions::require<VibrationExtension>(VibrationExtension::KEY);
   } catch (const std::exception&) {
     // No vibration on this device: the module stays silent.
   }

@@ -17,7 +17,7 @@ class FakeGameCenter : public tandril::extensions::GameCenterExtension {
 
   // Registers the fake; `onDevice` false: the extension exists but the device has no Game Center.
   static void install(bool onDevice = true) {
-    tandril::extensions::NativeExtensions::add(NAME, [onDevice] {
+    tandril::extensions::NativeExtensions::add(tandril::extensions::NativeExtensions::className(KEY), [onDevice] {
       last = std::make_shared<FakeGameCenter>();
       last->onDevice = onDevice;
       return last;

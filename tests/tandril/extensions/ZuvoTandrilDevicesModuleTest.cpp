@@ -1,23 +1,35 @@
-#include "tandril/extensions/ZuvoTandrilDevicesModule.h"
-
 #include <gtest/gtest.h>
 
 #include "tandril/extensions/ServiceHarness.h"
+#include "tandril/extensions/ZuvoTandrilDevicesModule.h"
 
 namespace {
 
 using D = tandril::extensions::ZuvoTandrilDevicesModule;
 
 TEST(DevicesModule, ModelIdsToDeviceClasses) {
-  const std::pair<const char*, const char*> rows[] = {
-      {"ipad1,1", "ipad1"},         {"ipad2,4", "ipad2"},         {"ipad3,3", "ipad3"},
-      {"ipad3,4", "ipad4"},         {"ipad3,6", "ipad4"},         {"iphone1,1", "iphone"},
-      {"iphone1,2", "iphone3g"},    {"iphone2,1", "iphone3gs"},   {"iphone3,3", "iphone4"},
-      {"iphone4,1", "iphone4s"},    {"iphone5,2", "iphone5"},     {"iphone5,3", "iphone5c"},
-      {"iphone5,4", "iphone5s"},    {"ipod1,1", "ipod1g"},        {"ipod4,1", "ipod4g"},
-      {"ipod5,1", "ipod5g"},        {"iphone9,1", "iphone_unknown"}, {"ipad7,1", "ipad_unknown"},
-      {"ipod9,1", "ipod_unknown"},  {"ipadiphone", "iphone_unknown"}, {"appletv5,3", ""},
-      {"", ""}};
+  const std::pair<const char*, const char*> rows[] = {{"ipad1,1", "ipad1"},
+                                                      {"ipad2,4", "ipad2"},
+                                                      {"ipad3,3", "ipad3"},
+                                                      {"ipad3,4", "ipad4"},
+                                                      {"ipad3,6", "ipad4"},
+                                                      {"iphone1,1", "iphone"},
+                                                      {"iphone1,2", "iphone3g"},
+                                                      {"iphone2,1", "iphone3gs"},
+                                                      {"iphone3,3", "iphone4"},
+                                                      {"iphone4,1", "iphone4s"},
+                                                      {"iphone5,2", "iphone5"},
+                                                      {"iphone5,3", "iphone5c"},
+                                                      {"iphone5,4", "iphone5s"},
+                                                      {"ipod1,1", "ipod1g"},
+                                                      {"ipod4,1", "ipod4g"},
+                                                      {"ipod5,1", "ipod5g"},
+                                                      {"iphone9,1", "iphone_unknown"},
+                                                      {"ipad7,1", "ipad_unknown"},
+                                                      {"ipod9,1", "ipod_unknown"},
+                                                      {"ipadiphone", "iphone_unknown"},
+                                                      {"appletv5,3", ""},
+                                                      {"", ""}};
   for (auto& [model, device] : rows) EXPECT_EQ(D::classOfModel(model), device) << model;
 }
 
@@ -60,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "ios_high_res"},
         DeviceCase{"NoFamily", "IOS 11,0", "iPhone OS 9.0 AppleTV5,3", 1, "ipad2", "ios_high_perf", "ios_high_res"},
         DeviceCase{"OneWordOs", "IOS 11,0", "iPod1,1", 1, "ipod1g", "ios_small_perf", "ios_high_res"},
-        DeviceCase{"Android", "AND 11,0", "Linux 3.4", 1, "android_unknown", "android_high_perf",
-                   "android_high_res"},
+        DeviceCase{"Android", "AND 11,0", "Linux 3.4", 1, "android_unknown", "android_high_perf", "android_high_res"},
         DeviceCase{"AndroidHalfScale", "AND 11,0", "Linux 3.4", 0.5, "android_unknown", "android_small_perf",
                    "android_small_res"},
         DeviceCase{"WebPage", "LNX 11,0", "Linux", 0.5, "ipad2", "ios_high_perf", "ios_high_res"}),

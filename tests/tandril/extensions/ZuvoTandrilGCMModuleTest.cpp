@@ -1,8 +1,7 @@
-#include "tandril/extensions/ZuvoTandrilGCMModule.h"
-
 #include <gtest/gtest.h>
 
 #include "tandril/extensions/ServiceHarness.h"
+#include "tandril/extensions/ZuvoTandrilGCMModule.h"
 
 namespace {
 
@@ -15,7 +14,8 @@ class FakePush : public PushNotificationsExtension {
  public:
   static inline std::shared_ptr<FakePush> last;
   static void install() {
-    NativeExtensions::add(NAME, [] { return last = std::make_shared<FakePush>(); });
+    NativeExtensions::add(tandril::extensions::NativeExtensions::className(KEY),
+                          [] { return last = std::make_shared<FakePush>(); });
   }
   Lines calls;
   bool failRegister = false;
@@ -40,7 +40,9 @@ TEST(GCMModule, BeforeInitAndWithoutTheExtensionItHoldsNothing) {
   gcm.clearBadge();
   int called = 0;
   gcm.init("a", "i", true, [&](const std::string&) { ++called; });
-  EXPECT_EQ(s.lines(), Lines{"ZuvoTandrilGCMModule Error Error: native extension 'PushNotifications' is not defined"});
+  EXPECT_EQ(
+      s.lines(),
+      Lines{"ZuvoTandrilGCMModule Error Error: class com.pogglewood.ane.push.PushNotificationsExtension is not exist"});
   EXPECT_FALSE(gcm.isSupport());
   EXPECT_EQ(called, 0);
 }
@@ -76,7 +78,7 @@ TEST(GCMModule, RegistersHoldsTheIdAndForgetsItOnUnregistrationWithoutLoggingIt)
 TEST(GCMModule, AFailureAfterTheInstanceExistsKeepsItSupported) {
   testsupport::ServiceHarness s;
   FakePush::install();
-  NativeExtensions::add(PushNotificationsExtension::NAME, [] {
+  NativeExtensions::add(NativeExtensions::className(PushNotificationsExtension::KEY), [] {
     FakePush::last = std::make_shared<FakePush>();
     FakePush::last->failRegister = true;
     return FakePush::last;

@@ -1,11 +1,10 @@
-#include "tandril/extensions/ZuvoTandrilGameCenterModule.h"
-
 #include <gtest/gtest.h>
 
 #include "ZuvoTandrilGameFrameworkAddonsEvents.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "tandril/extensions/FakeGameCenter.h"
 #include "tandril/extensions/ServiceHarness.h"
+#include "tandril/extensions/ZuvoTandrilGameCenterModule.h"
 #include "tandril/ui/ZuvoTandrilBusySprite.h"
 
 namespace {
@@ -17,11 +16,11 @@ using Events = ZuvoTandrilGameFrameworkAddonsEvents;
 using Lines = std::vector<std::string>;
 
 const char* const kAllEvents[] = {
-    Events::GAMECENTER_LEADERBOARD_VIEW_OPENED,     Events::GAMECENTER_LEADERBOARD_VIEW_CLOSED,
-    Events::GAMECENTER_ACHIEVEMENTS_VIEW_OPENED,    Events::GAMECENTER_ACHIEVEMENTS_VIEW_CLOSED,
-    Events::GAMECENTER_SCORE_REPORT_SUCCEEDED,      Events::GAMECENTER_SCORE_REPORT_FAILED,
+    Events::GAMECENTER_LEADERBOARD_VIEW_OPENED,      Events::GAMECENTER_LEADERBOARD_VIEW_CLOSED,
+    Events::GAMECENTER_ACHIEVEMENTS_VIEW_OPENED,     Events::GAMECENTER_ACHIEVEMENTS_VIEW_CLOSED,
+    Events::GAMECENTER_SCORE_REPORT_SUCCEEDED,       Events::GAMECENTER_SCORE_REPORT_FAILED,
     Events::GAMECENTER_ACHIEVEMENT_REPORT_SUCCEEDED, Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED,
-    Events::GAMECENTER_ACHIEVEMENT_RESET_SUCCEEDED, Events::GAMECENTER_ACHIEVEMENT_RESET_FAILED};
+    Events::GAMECENTER_ACHIEVEMENT_RESET_SUCCEEDED,  Events::GAMECENTER_ACHIEVEMENT_RESET_FAILED};
 
 class GameCenter : public ::testing::Test {
  protected:
@@ -50,8 +49,8 @@ class GameCenter : public ::testing::Test {
 
 TEST_F(GameCenter, WithoutTheExtensionLogsAtIniAndAnswersEveryRequestAtOnce) {
   gc.ini();
-  EXPECT_EQ(s.lines(), (Lines{"system Error: native extension 'GameCenter' is not defined",
-                             "system GameCenter::Error INI GameCenter System. Exctension should be in PACKAGE"}));
+  EXPECT_EQ(s.lines(), (Lines{"system Error: class com.pogglewood.ane.gamecenter.GameCenterExtension is not exist",
+                              "system GameCenter::Error INI GameCenter System. Exctension should be in PACKAGE"}));
   EXPECT_FALSE(gc.available());
   s.clear();
   gc.submitScoreToLeaderBoard("board", 12.5);
@@ -64,16 +63,13 @@ TEST_F(GameCenter, WithoutTheExtensionLogsAtIniAndAnswersEveryRequestAtOnce) {
   EXPECT_EQ(events, (Lines{Events::GAMECENTER_SCORE_REPORT_FAILED, Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED,
                            Events::GAMECENTER_LEADERBOARD_VIEW_CLOSED, Events::GAMECENTER_ACHIEVEMENTS_VIEW_CLOSED,
                            Events::GAMECENTER_ACHIEVEMENT_RESET_FAILED}));
-  EXPECT_EQ(s.lines(), (Lines{"system GameCenter::submitScoreToLeaderBoard board 12.5",
-                             "system GameCenter::gamecenter_score_report_failed",
-                             "system GameCenter::takeAchievement medal 100",
-                             "system GameCenter::gamecenter_achievement_report_failed",
-                             "system GameCenter::showLeaderBoard board",
-                             "system GameCenter::gamecenter_leaderboard_view_close",
-                             "system GameCenter::showAchievements",
-                             "system GameCenter::gamecenter_achievements_view_close",
-                             "system GameCenter::resetAchievements",
-                             "system GameCenter::gamecenter_achievement_reset_failed"}));
+  EXPECT_EQ(s.lines(),
+            (Lines{"system GameCenter::submitScoreToLeaderBoard board 12.5",
+                   "system GameCenter::gamecenter_score_report_failed", "system GameCenter::takeAchievement medal 100",
+                   "system GameCenter::gamecenter_achievement_report_failed",
+                   "system GameCenter::showLeaderBoard board", "system GameCenter::gamecenter_leaderboard_view_close",
+                   "system GameCenter::showAchievements", "system GameCenter::gamecenter_achievements_view_close",
+                   "system GameCenter::resetAchievements", "system GameCenter::gamecenter_achievement_reset_failed"}));
   EXPECT_TRUE(s.actions().empty());
   EXPECT_FALSE(gc.isUserAuthenticated());
 }
@@ -87,12 +83,21 @@ TEST_F(GameCenter, SignInAtIniSucceedsFailsOrFindsNoGameCenterOnTheDevice) {
     Lines lines;
   };
   const Case cases[] = {
-      {true, 1, {"banners on", "authenticate"}, {"gamecenter_logined"},
+      {true,
+       1,
+       {"banners on", "authenticate"},
+       {"gamecenter_logined"},
        {"system GameCenter::User is not login. Trying to login...", "system GameCenter::authenticationSucceeded"}},
-      {true, 0, {"banners on", "authenticate"}, {"gamecenter_logout"},
+      {true,
+       0,
+       {"banners on", "authenticate"},
+       {"gamecenter_logout"},
        {"system GameCenter::User is not login. Trying to login...", "system GameCenter:: authenticationFailed"}},
       // The extension is there but Game Center is not: one failed sign-in at once, no listener.
-      {false, 1, {"banners on"}, {"gamecenter_logout"},
+      {false,
+       1,
+       {"banners on"},
+       {"gamecenter_logout"},
        {"system GameCenter::User is not login. Trying to login...", "system GameCenter:: authenticationFailed"}},
   };
   for (const Case& c : cases) {
@@ -136,8 +141,8 @@ TEST_F(GameCenter, RequestsDuringAPendingSignInWaitAndAreSentOnceEachInOrderAfte
   EXPECT_EQ(fake.calls, Lines{"authenticate"});  // one sign-in for the whole list
   EXPECT_EQ(gc.waiting(), 3u);
   fake.answerSignIn(true);
-  EXPECT_EQ(fake.calls, (Lines{"authenticate", "score board 10", "achievement medal.01 100",
-                               "achievement medal.02 100"}));
+  EXPECT_EQ(fake.calls,
+            (Lines{"authenticate", "score board 10", "achievement medal.01 100", "achievement medal.02 100"}));
   EXPECT_EQ(gc.waiting(), 0u);
   fake.answerSignIn(true);  // a later outcome replays nothing
   EXPECT_EQ(fake.calls.size(), 4u);
@@ -151,7 +156,8 @@ TEST_F(GameCenter, AFailedSignInFailsEachWaitingRequestOnceAndDropsTheList) {
   EXPECT_EQ(fake.calls, Lines{"authenticate"});  // the list starts its own sign-in beside the one of ini
   fake.calls.clear();
   fake.answerSignIn(false);
-  EXPECT_EQ(events, (Lines{Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED, Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED}));
+  EXPECT_EQ(events,
+            (Lines{Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED, Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED}));
   EXPECT_EQ(gc.waiting(), 0u);
   // The list is gone: the next request that must wait starts a new sign-in.
   gc.submitScoreToLeaderBoard("board", 3);
@@ -218,7 +224,8 @@ TEST_F(GameCenter, AWaitingResetShowsItsOverlayAgainOnReplay) {
   EXPECT_EQ(fake.calls, (Lines{"reset", "authenticate"}));
   fake.answerSignIn(false);
   EXPECT_EQ(gc.busySprite(), nullptr);
-  EXPECT_EQ(events, (Lines{Events::GAMECENTER_ACHIEVEMENT_RESET_SUCCEEDED, Events::GAMECENTER_ACHIEVEMENT_RESET_FAILED}));
+  EXPECT_EQ(events,
+            (Lines{Events::GAMECENTER_ACHIEVEMENT_RESET_SUCCEEDED, Events::GAMECENTER_ACHIEVEMENT_RESET_FAILED}));
 }
 
 }  // namespace

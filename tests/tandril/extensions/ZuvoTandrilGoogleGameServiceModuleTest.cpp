@@ -1,8 +1,7 @@
-#include "tandril/extensions/ZuvoTandrilGoogleGameServiceModule.h"
-
 #include <gtest/gtest.h>
 
 #include "tandril/extensions/ServiceHarness.h"
+#include "tandril/extensions/ZuvoTandrilGoogleGameServiceModule.h"
 
 namespace {
 
@@ -15,7 +14,8 @@ class FakeGameServices : public GoogleGameServicesExtension {
  public:
   static inline std::shared_ptr<FakeGameServices> last;
   static void install() {
-    NativeExtensions::add(NAME, [] { return last = std::make_shared<FakeGameServices>(); });
+    NativeExtensions::add(tandril::extensions::NativeExtensions::className(KEY),
+                          [] { return last = std::make_shared<FakeGameServices>(); });
   }
   bool signedIn = false;
   Lines calls;
@@ -44,13 +44,13 @@ class GoogleGameServices : public ::testing::Test {
 
 TEST_F(GoogleGameServices, WithoutTheExtensionInitWritesOneLineAndEveryCallOnlyItsError) {
   module.init();
-  EXPECT_EQ(s.lines(), Lines{"ZuvoTandrilGoogleGameServiceModule init Error Error: native extension "
-                             "'GoogleGameServices' is not defined"});
+  EXPECT_EQ(s.lines(), Lines{"ZuvoTandrilGoogleGameServiceModule init Error Error: class "
+                             "com.pogglewood.ane.games.GoogleGameServicesExtension is not exist"});
   s.clear();
   module.submitScoreToLeaderBoard("board", 10);
   module.showAchievements();
-  EXPECT_EQ(s.lines(), (Lines{"Error: the game services are not initialised",
-                              "Error: the game services are not initialised"}));
+  EXPECT_EQ(s.lines(),
+            (Lines{"Error: the game services are not initialised", "Error: the game services are not initialised"}));
   EXPECT_FALSE(module.isLogined());
 }
 
@@ -61,14 +61,14 @@ TEST_F(GoogleGameServices, InitStatusesAndTheSilentSignIn) {
     bool listens;
   };
   using G = GoogleGameServicesExtension;
-  const Case cases[] = {{G::SUCCESS, "onInit result = null", true},
-                        {G::SERVICE_MISSING, "onInit result = GameServices.SERVICE_MISSING", false},
-                        {G::SERVICE_UPDATING, "onInit result = GameServices.SERVICE_UPDATING", false},
-                        {G::SERVICE_VERSION_UPDATE_REQUIRED,
-                         "onInit result = GameServices.SERVICE_VERSION_UPDATE_REQUIRED", false},
-                        {G::SERVICE_DISABLED, "onInit result = GameServices.SERVICE_DISABLED", false},
-                        {G::SERVICE_INVALID, "onInit result = GameServices.SERVICE_INVALID", false},
-                        {42, "onInit result = null", false}};
+  const Case cases[] = {
+      {G::SUCCESS, "onInit result = null", true},
+      {G::SERVICE_MISSING, "onInit result = GameServices.SERVICE_MISSING", false},
+      {G::SERVICE_UPDATING, "onInit result = GameServices.SERVICE_UPDATING", false},
+      {G::SERVICE_VERSION_UPDATE_REQUIRED, "onInit result = GameServices.SERVICE_VERSION_UPDATE_REQUIRED", false},
+      {G::SERVICE_DISABLED, "onInit result = GameServices.SERVICE_DISABLED", false},
+      {G::SERVICE_INVALID, "onInit result = GameServices.SERVICE_INVALID", false},
+      {42, "onInit result = null", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     s.clear();
