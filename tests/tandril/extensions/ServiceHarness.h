@@ -25,8 +25,11 @@ inline const ServiceRuntime kDesktopRuntime{"LNX 11,0,0,0", "Linux"};
 
 class ServiceHarness {
  public:
+  // `userDir` keeps the stores of an earlier run (a restart); empty: a fresh folder.
   explicit ServiceHarness(const ServiceRuntime& runtime = kIosRuntime,
-                          const std::string& edition = ZuvoTandrilGameFrameworkAddons::GAME_KIDS) {
+                          const std::string& edition = ZuvoTandrilGameFrameworkAddons::GAME_KIDS,
+                          const std::string& userDir = "") {
+    if (!userDir.empty()) rt::Runtime::instance().setUserDir(userDir);
     h.platform->versionValue = runtime.version;
     h.platform->osValue = runtime.os;
     rt::Runtime::instance().setDataDir(POGGLEWOOD_DATA_DIR);
