@@ -88,3 +88,23 @@ TEST(DevicesModule, ScaleIsHalfAtAContentScaleOfAtMostAHalf) {
 }
 
 }  // namespace
+
+TEST(DevicesModule, TheKidsEditionTakesHalfSizeAssetsOnASlowDevice) {
+  struct Case {
+    const char* os;
+    const char* edition;
+    double scale;
+  };
+  const Case cases[] = {{"iPhone OS 6.1 iPhone4,1", "game_kids", 0.5},
+                        {"iPhone OS 7.0 iPad3,4", "game_kids", 1},
+                        {"iPhone OS 6.1 iPhone4,1", "game_full", 1}};
+  testsupport::ServiceHarness s;
+  auto& addons = ZuvoTandrilGameFrameworkAddons::instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.os) + " " + c.edition);
+    s.h.platform->osValue = c.os;
+    addons.game_type(c.edition);
+    D::instance().ini();
+    EXPECT_EQ(addons.getScale(), c.scale);
+  }
+}
