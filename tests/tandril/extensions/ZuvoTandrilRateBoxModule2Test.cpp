@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "support/FakeExtensions.h"
 #include "tandril/extensions/ServiceHarness.h"
@@ -22,7 +23,11 @@ class FakeRateBox : public RateBoxExtension {
  public:
   Lines calls;
   RateBoxSettings settings;
-  void init() override { calls.push_back("init"); }
+  bool failInit = false;
+  void init() override {
+    if (failInit) throw std::runtime_error("Error: the rating service did not start");
+    calls.push_back("init");
+  }
   void configure(const RateBoxSettings& s) override {
     calls.push_back("configure");
     settings = s;
@@ -148,6 +153,20 @@ TEST_F(RateBox, WithoutTheExtensionNothingIsCountedAndRateDoesNothing) {
                                "class com.pogglewood.ane.ratebox.RateBoxExtension is not exist"});
     ratebox.rate(true);
     EXPECT_TRUE(s.actions().empty());
+  }));
+  // An extension that fails to start: the launch is counted, the prompt never asked for.
+  ASSERT_TRUE(launch(dir, [](testsupport::ServiceHarness& s) {
+    auto fake = testsupport::installExtension<FakeRateBox>(RateBoxExtension::KEY);
+    fake->failInit = true;
+    auto& ratebox = ZuvoTandrilRateBoxModule2::instance();
+    ratebox.ini();
+    EXPECT_EQ(opened(), 1);
+    EXPECT_FALSE(ratebox.inited());
+    EXPECT_TRUE(
+        s.h.logged("system RateBox::Error INI RateBox System. Exctension should be in PACKAGE Error: the "
+                   "rating service did not start"));
+    ratebox.rate(true);
+    EXPECT_TRUE(fake->calls.empty());
   }));
 }
 
