@@ -59,6 +59,9 @@ void ZuvoTandrilInterstitialModule::init() {
 }
 
 void ZuvoTandrilInterstitialModule::readSettings(const pugi::xml_document* xml) {
+  _nDelay = NAN;
+  _admobObj = {};
+  _unity3dObj = {};
   if (!xml) return;
   auto& addons = ZuvoTandrilGameFrameworkAddons::instance();
   for (pugi::xml_node item : xml->document_element().children("item")) {

@@ -42,7 +42,8 @@ class ZuvoTandrilInterstitialModule : public rt::EventDispatcher {
   const AdMobSettings& admobObj() const { return _admobObj; }
   const Unity3dSettings& unity3dObj() const { return _unity3dObj; }
 
-  // Reads the first item of the document for this version (null: none).
+  // Reads the first item of the document for this version (null: none),
+  // replacing what was read before.
   void readSettings(const pugi::xml_document* xml);
 
  private:
