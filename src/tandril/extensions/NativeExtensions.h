@@ -36,6 +36,7 @@ class NativeExtensions {
     auto it = table().find(name);
     return it == table().end() ? nullptr : it->second();
   }
+  static bool has(const std::string& name) { return table().count(name) > 0; }
   // The class name that the settings give the extension of a service ("admob").
   static std::string className(const std::string& key) { return GameSettings::text("extensions", key); }
   // The extension of a service with its interface; null when the settings name
