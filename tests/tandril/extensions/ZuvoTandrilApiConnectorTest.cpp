@@ -6,7 +6,7 @@
 #include "runtime/net/HttpClient.h"
 #include "support/FakeExtensions.h"
 #include "support/LoopbackHttpServer.h"
-#include "tandril/extensions/ServiceHarness.h"
+#include "tandril/extensions/StartedServices.h"
 #include "tandril/extensions/ZuvoTandrilApiConnector.h"
 
 namespace {
@@ -26,7 +26,7 @@ struct Outcome {
 
 class ApiConnector : public ::testing::Test {
  protected:
-  explicit ApiConnector(const testsupport::ServiceRuntime& runtime = testsupport::kIosRuntime) : s(runtime) {
+  explicit ApiConnector(const testsupport::System& runtime = testsupport::kIosSystem) : s(runtime) {
     testsupport::changeSettings({{"social_server_host", server.url("")}, {"httpAllowLoopback", true}});
     rt::HttpSettings limits;
     limits.timeoutMs = 400;
@@ -65,7 +65,7 @@ class ApiConnector : public ::testing::Test {
   }
 
   LoopbackHttpServer server;
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   ZuvoTandrilApiConnector::User player;
 };
 
@@ -186,7 +186,7 @@ TEST_F(ApiConnector, AbsentCallbacksAreSkippedAndTwoCallsAreInFlightTogether) {
 
 class ApiConnectorOnAndroid : public ApiConnector {
  protected:
-  ApiConnectorOnAndroid() : ApiConnector(testsupport::kAndroidRuntime) {}
+  ApiConnectorOnAndroid() : ApiConnector(testsupport::kAndroidSystem) {}
 };
 
 TEST_F(ApiConnectorOnAndroid, OsIsAndroidOffIos) {
@@ -200,7 +200,7 @@ TEST_F(ApiConnectorOnAndroid, OsIsAndroidOffIos) {
 }
 
 TEST(ApiConnectorSettings, WithoutAnHttpsServerNothingIsSentAndEveryRequestFailsLater) {
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   testsupport::changeSettings({{"social_server_host", "http://social.example"}});  // refused: not https
   auto& api = ZuvoTandrilApiConnector::instance();
   EXPECT_EQ(api.domain(), "");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tandril/extensions/ServiceHarness.h"
+#include "tandril/extensions/StartedServices.h"
 #include "tandril/extensions/ZuvoTandrilDevicesModule.h"
 
 namespace {
@@ -47,7 +47,7 @@ class DevicesModuleIni : public ::testing::TestWithParam<DeviceCase> {};
 
 TEST_P(DevicesModuleIni, ClassesTheDevice) {
   const DeviceCase& c = GetParam();
-  testsupport::ServiceHarness s(testsupport::ServiceRuntime{c.version, c.os});
+  testsupport::StartedServices s(testsupport::System{c.name, c.version, c.os});
   s.h.renderer->setViewPort(rt::Rectangle{0, 0, 1364 * c.contentScale, 768 * c.contentScale});
   auto& devices = D::instance();
   devices.ini();
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DevicesModule, ScaleIsHalfAtAContentScaleOfAtMostAHalf) {
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   auto& devices = D::instance();
   for (auto [width, scale] : {std::pair{682.0, 0.5}, {1364 * 0.51, 1.0}, {1364.0, 1.0}, {300.0, 0.5}}) {
     s.h.renderer->setViewPort(rt::Rectangle{0, 0, width, 768});
@@ -98,7 +98,7 @@ TEST(DevicesModule, TheKidsEditionTakesHalfSizeAssetsOnASlowDevice) {
   const Case cases[] = {{"iPhone OS 6.1 iPhone4,1", "game_kids", 0.5},
                         {"iPhone OS 7.0 iPad3,4", "game_kids", 1},
                         {"iPhone OS 6.1 iPhone4,1", "game_full", 1}};
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   auto& addons = ZuvoTandrilGameFrameworkAddons::instance();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.os) + " " + c.edition);

@@ -2,7 +2,7 @@
 
 #include "ZuvoTandrilGameFrameworkAddonsEvents.h"
 #include "support/FakeExtensions.h"
-#include "tandril/extensions/ServiceHarness.h"
+#include "tandril/extensions/StartedServices.h"
 #include "tandril/extensions/ZuvoTandrilFaceBookMobile.h"
 
 namespace {
@@ -71,7 +71,7 @@ class FaceBookMobile : public ::testing::Test {
   }
   ZuvoTandrilFaceBookMobile& fb() { return ZuvoTandrilFaceBookMobile::instance(); }
 
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   std::shared_ptr<FakeFacebook> fake = testsupport::installExtension<FakeFacebook>(FacebookExtension::KEY);
   Lines events;
   static constexpr const char* kMe = "/me?fields=id,name,email&metadata=0";
@@ -79,7 +79,7 @@ class FaceBookMobile : public ::testing::Test {
 };
 
 TEST(FaceBookMobileCreation, FailsWhileTheExtensionIsMissing) {
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   EXPECT_THROW(ZuvoTandrilFaceBookMobile::instance(), std::runtime_error);
   EXPECT_THROW(ZuvoTandrilFaceBookMobile::instance(), std::runtime_error);
   EXPECT_THROW(ZuvoTandrilGameFrameworkAddons::instance().facebook(), std::runtime_error);

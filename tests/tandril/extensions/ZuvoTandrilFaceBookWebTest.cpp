@@ -5,7 +5,7 @@
 
 #include "ZuvoTandrilGameFrameworkAddonsEvents.h"
 #include "runtime/platform/PageBridge.h"
-#include "tandril/extensions/ServiceHarness.h"
+#include "tandril/extensions/StartedServices.h"
 #include "tandril/extensions/ZuvoTandrilFaceBookWeb.h"
 #include "tandril/extensions/structure/ZuvoTandrilFaceBookUser.h"
 
@@ -50,7 +50,7 @@ class FaceBookWeb : public ::testing::Test {
   }
   ~FaceBookWeb() override { rt::PageBridge::current().reset(); }
 
-  testsupport::ServiceHarness s{testsupport::kDesktopRuntime};
+  testsupport::StartedServices s{testsupport::kDesktopSystem};
   std::shared_ptr<FakePage> page = std::make_shared<FakePage>();
   ZuvoTandrilFaceBookWeb& fb = ZuvoTandrilFaceBookWeb::instance();
   Lines events;
@@ -102,7 +102,7 @@ TEST_F(FaceBookWeb, APageWithoutFacebookRaisesNothingAndIsNotCalled) {
 }
 
 TEST(FaceBookUser, FieldsPictureAndScores) {
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   ZuvoTandrilFaceBookUser user(rt::Record(R"({"id":42,"name":"Bear","link":"https://x.example/bear"})"));
   EXPECT_EQ(user.id(), "42");
   EXPECT_EQ(user.email(), "");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tandril/extensions/ServiceHarness.h"
+#include "tandril/extensions/StartedServices.h"
 #include "tandril/extensions/ZuvoTandrilGCMModule.h"
 
 namespace {
@@ -33,7 +33,7 @@ class FakePush : public PushNotificationsExtension {
 };
 
 TEST(GCMModule, BeforeInitAndWithoutTheExtensionItHoldsNothing) {
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   auto& gcm = ZuvoTandrilGCMModule::instance();
   EXPECT_FALSE(gcm.isSupport());
   EXPECT_EQ(gcm.getRegId(), std::nullopt);
@@ -48,7 +48,7 @@ TEST(GCMModule, BeforeInitAndWithoutTheExtensionItHoldsNothing) {
 }
 
 TEST(GCMModule, RegistersHoldsTheIdAndForgetsItOnUnregistrationWithoutLoggingIt) {
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   FakePush::install();
   auto& gcm = ZuvoTandrilGCMModule::instance();
   Lines handed;
@@ -76,7 +76,7 @@ TEST(GCMModule, RegistersHoldsTheIdAndForgetsItOnUnregistrationWithoutLoggingIt)
 }
 
 TEST(GCMModule, AFailureAfterTheInstanceExistsKeepsItSupported) {
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   FakePush::install();
   NativeExtensions::add(NativeExtensions::className(PushNotificationsExtension::KEY), [] {
     FakePush::last = std::make_shared<FakePush>();

@@ -3,7 +3,7 @@
 #include "ZuvoTandrilGameFrameworkAddonsEvents.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "tandril/extensions/FakeGameCenter.h"
-#include "tandril/extensions/ServiceHarness.h"
+#include "tandril/extensions/StartedServices.h"
 #include "tandril/extensions/ZuvoTandrilGameCenterModule.h"
 #include "tandril/ui/ZuvoTandrilBusySprite.h"
 
@@ -41,7 +41,7 @@ class GameCenter : public ::testing::Test {
     return gc.busySprite() && gc.busySprite()->parent() == &target;
   }
 
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   ZuvoTandrilGameCenterModule& gc = ZuvoTandrilGameCenterModule::instance();
   std::vector<std::string> events;
   std::shared_ptr<rt::Sprite> target = std::make_shared<rt::Sprite>();

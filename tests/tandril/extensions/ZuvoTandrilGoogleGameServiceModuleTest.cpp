@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tandril/extensions/ServiceHarness.h"
+#include "tandril/extensions/StartedServices.h"
 #include "tandril/extensions/ZuvoTandrilGoogleGameServiceModule.h"
 
 namespace {
@@ -38,7 +38,7 @@ class GoogleGameServices : public ::testing::Test {
     FakeGameServices::last->dispatchEventWith(GoogleGameServicesExtension::INIT, false, {{"status", status}});
     return *FakeGameServices::last;
   }
-  testsupport::ServiceHarness s{testsupport::kAndroidRuntime};
+  testsupport::StartedServices s{testsupport::kAndroidSystem};
   ZuvoTandrilGoogleGameServiceModule& module = ZuvoTandrilGoogleGameServiceModule::instance();
 };
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "support/FakeExtensions.h"
-#include "tandril/extensions/ServiceHarness.h"
+#include "tandril/extensions/StartedServices.h"
 #include "tandril/extensions/ZuvoTandrilRateBoxModule2.h"
 #include "tandril/extensions/ZuvoTandrilVibrationModule.h"
 
@@ -39,13 +39,13 @@ class FakeRateBox : public RateBoxExtension {
 // One launch of the game over `userDir` in a child process of its own (every
 // singleton fresh, the platform layer store read back from disk); true when
 // `body` met all its expectations.
-bool launch(const std::string& userDir, const std::function<void(testsupport::ServiceHarness&)>& body,
-            const testsupport::ServiceRuntime& runtime = testsupport::kIosRuntime) {
+bool launch(const std::string& userDir, const std::function<void(testsupport::StartedServices&)>& body,
+            const testsupport::System& runtime = testsupport::kIosSystem) {
   std::fflush(nullptr);
   pid_t child = fork();
   if (child == 0) {
     {
-      testsupport::ServiceHarness s(runtime, ZuvoTandrilGameFrameworkAddons::GAME_KIDS, userDir);
+      testsupport::StartedServices s(runtime, ZuvoTandrilGameFrameworkAddons::GAME_KIDS, userDir);
       body(s);
     }
     std::fflush(nullptr);
@@ -66,7 +66,7 @@ class RateBox : public ::testing::Test {
 
 TEST_F(RateBox, CountsLaunchesAcrossRestartsAndSetsThePromptUpFromTheThird) {
   for (int n = 1; n <= 2; ++n)
-    ASSERT_TRUE(launch(dir, [n](testsupport::ServiceHarness& s) {
+    ASSERT_TRUE(launch(dir, [n](testsupport::StartedServices& s) {
       auto fake = testsupport::installExtension<FakeRateBox>(RateBoxExtension::KEY);
       auto& ratebox = ZuvoTandrilRateBoxModule2::instance();
       ratebox.ini();
@@ -78,7 +78,7 @@ TEST_F(RateBox, CountsLaunchesAcrossRestartsAndSetsThePromptUpFromTheThird) {
       EXPECT_EQ(fake->calls, (Lines{"init", "show"}));
       EXPECT_EQ(s.actions(), Lines{"ratebox_open"});
     }));
-  ASSERT_TRUE(launch(dir, [](testsupport::ServiceHarness& s) {
+  ASSERT_TRUE(launch(dir, [](testsupport::StartedServices& s) {
     auto fake = testsupport::installExtension<FakeRateBox>(RateBoxExtension::KEY);
     auto& ratebox = ZuvoTandrilRateBoxModule2::instance();
     ratebox.ini();
@@ -112,21 +112,21 @@ TEST_F(RateBox, CountsLaunchesAcrossRestartsAndSetsThePromptUpFromTheThird) {
   for (int n : {-2, -1, 0, 1, 2, 3})
     ASSERT_TRUE(launch(
         dir,
-        [n](testsupport::ServiceHarness&) {
+        [n](testsupport::StartedServices&) {
           auto fake = testsupport::installExtension<FakeRateBox>(RateBoxExtension::KEY);
           ZuvoTandrilRateBoxModule2::instance().ini();
           EXPECT_EQ(opened(), n);
           EXPECT_EQ(ZuvoTandrilRateBoxModule2::instance().available(), n == 3);
           if (n == 3) EXPECT_EQ(fake->settings.store, RateBoxExtension::STORE_GOOGLE_PLAY);
         },
-        testsupport::kAndroidRuntime))
+        testsupport::kAndroidSystem))
         << n;
 }
 
 TEST_F(RateBox, RatingOrDecliningPutsThePromptOffForAThousandLaunches) {
   for (const char* answer : {RateBoxExtension::USER_ATTEMPTED_TO_RATE, RateBoxExtension::USER_DECLINED_TO_RATE}) {
     SCOPED_TRACE(answer);
-    ASSERT_TRUE(launch(dir, [answer](testsupport::ServiceHarness& s) {
+    ASSERT_TRUE(launch(dir, [answer](testsupport::StartedServices& s) {
       ZuvoTandrilGameFrameworkAddons::instance().setLocalStore("opened", 2);
       auto fake = testsupport::installExtension<FakeRateBox>(RateBoxExtension::KEY);
       ZuvoTandrilRateBoxModule2::instance().ini();
@@ -135,7 +135,7 @@ TEST_F(RateBox, RatingOrDecliningPutsThePromptOffForAThousandLaunches) {
       EXPECT_EQ(s.actions().back(),
                 answer == std::string(RateBoxExtension::USER_DECLINED_TO_RATE) ? "ratebox_decline" : "ratebox_attempt");
     }));
-    ASSERT_TRUE(launch(dir, [](testsupport::ServiceHarness&) {
+    ASSERT_TRUE(launch(dir, [](testsupport::StartedServices&) {
       testsupport::installExtension<FakeRateBox>(RateBoxExtension::KEY);
       ZuvoTandrilRateBoxModule2::instance().ini();
       EXPECT_EQ(opened(), -999);
@@ -145,7 +145,7 @@ TEST_F(RateBox, RatingOrDecliningPutsThePromptOffForAThousandLaunches) {
 }
 
 TEST_F(RateBox, WithoutTheExtensionNothingIsCountedAndRateDoesNothing) {
-  ASSERT_TRUE(launch(dir, [](testsupport::ServiceHarness& s) {
+  ASSERT_TRUE(launch(dir, [](testsupport::StartedServices& s) {
     auto& ratebox = ZuvoTandrilRateBoxModule2::instance();
     ratebox.ini();
     EXPECT_TRUE(opened().is_null());
@@ -155,7 +155,7 @@ TEST_F(RateBox, WithoutTheExtensionNothingIsCountedAndRateDoesNothing) {
     EXPECT_TRUE(s.actions().empty());
   }));
   // An extension that fails to start: the launch is counted, the prompt never asked for.
-  ASSERT_TRUE(launch(dir, [](testsupport::ServiceHarness& s) {
+  ASSERT_TRUE(launch(dir, [](testsupport::StartedServices& s) {
     auto fake = testsupport::installExtension<FakeRateBox>(RateBoxExtension::KEY);
     fake->failInit = true;
     auto& ratebox = ZuvoTandrilRateBoxModule2::instance();
@@ -179,7 +179,7 @@ class FakeVibration : public VibrationExtension {
 };
 
 TEST(VibrationModule, VibratesOnlyWhereSupported) {
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   auto fake = testsupport::installExtension<FakeVibration>(VibrationExtension::KEY);
   auto& vibration = ZuvoTandrilVibrationModule::instance();
   vibration.vibtate();
@@ -191,7 +191,7 @@ TEST(VibrationModule, VibratesOnlyWhereSupported) {
 }
 
 TEST(VibrationModule, WithoutTheExtensionItIsSilent) {
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   auto& vibration = ZuvoTandrilVibrationModule::instance();
   EXPECT_FALSE(vibration.isSupport());
   vibration.vibtate();

@@ -2,7 +2,7 @@
 
 #include "runtime/display/BitmapData.h"
 #include "support/FakeExtensions.h"
-#include "tandril/extensions/ServiceHarness.h"
+#include "tandril/extensions/StartedServices.h"
 #include "tandril/extensions/ZuvoTandrilSocialModule.h"
 
 namespace {
@@ -42,7 +42,7 @@ class FakeShareSheet : public ShareSheetExtension {
 };
 
 TEST(SocialModule, WithoutTheExtensionOrBeforeIniEverySendIsFalse) {
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   auto& social = ZuvoTandrilSocialModule::instance();
   auto fake = testsupport::installExtension<FakeShareSheet>(ShareSheetExtension::KEY);
   EXPECT_FALSE(social.sendTwitterMessage("before ini"));
@@ -60,7 +60,7 @@ TEST(SocialModule, WithoutTheExtensionOrBeforeIniEverySendIsFalse) {
 }
 
 TEST(SocialModule, ASendFillsANewSheetAndLaunchesIt) {
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   auto fake = testsupport::installExtension<FakeShareSheet>(ShareSheetExtension::KEY);
   auto& social = ZuvoTandrilSocialModule::instance();
   social.ini();
@@ -79,7 +79,7 @@ TEST(SocialModule, ASendFillsANewSheetAndLaunchesIt) {
 }
 
 TEST(SocialModule, OnlyTheCurrentSheetsReportAndAReportClearsEachOfThem) {
-  testsupport::ServiceHarness s;
+  testsupport::StartedServices s;
   auto fake = testsupport::installExtension<FakeShareSheet>(ShareSheetExtension::KEY);
   auto& social = ZuvoTandrilSocialModule::instance();
   social.ini();
