@@ -73,7 +73,8 @@ std::pair<std::string, std::string> ZuvoTandrilApiConnector::fillPath(std::strin
   }
   replaceFirst(path, "{app_id}", percentEncode(appId));
   std::string shown = path;
-  replaceFirst(path, "{fb_user_id}", percentEncode(id));
+  // Without a player id the placeholder stays, and the request is not sent.
+  if (!id.empty()) replaceFirst(path, "{fb_user_id}", percentEncode(id));
   replaceFirst(shown, "{fb_user_id}", maskedText(id));
   return {path, shown};
 }
@@ -86,8 +87,9 @@ void ZuvoTandrilApiConnector::request(const std::pair<std::string, std::string>&
   auto fail = [onFailure] {
     if (onFailure) onFailure(HTTP_REQUEST_ERROR);
   };
-  if (_sDomain.empty()) {
-    // Without a server address nothing is sent; the caller still hears once, later.
+  if (_sDomain.empty() || path.first.find("{fb_user_id}") != std::string::npos) {
+    // Without a server address, or a player for a player's path, nothing is
+    // sent; the caller still hears once, later.
     ZuvoTandrilGameFrameworkAddons::instance().delayNative(fail);
     return;
   }

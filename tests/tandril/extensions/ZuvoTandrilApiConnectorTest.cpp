@@ -184,6 +184,16 @@ TEST_F(ApiConnector, AbsentCallbacksAreSkippedAndTwoCallsAreInFlightTogether) {
   EXPECT_EQ(o.successes, 1);
 }
 
+TEST_F(ApiConnector, APlayersRequestWithoutAPlayerIdIsNotSent) {
+  auto& api = ZuvoTandrilApiConnector::instance();
+  Outcome a, b;
+  api.connect("1", "t", nullptr, success(a), failure(a));
+  api.save("1", "t", std::make_shared<ZuvoTandrilFaceBookUser>(), {}, success(b), failure(b));
+  settle({&a, &b});
+  EXPECT_EQ(a.failures + b.failures, 2);
+  EXPECT_EQ(server.requests(), 0);
+}
+
 class ApiConnectorOnAndroid : public ApiConnector {
  protected:
   ApiConnectorOnAndroid() : ApiConnector(testsupport::kAndroidSystem) {}
@@ -209,6 +219,7 @@ TEST(ApiConnectorSettings, WithoutAnHttpsServerNothingIsSentAndEveryRequestFails
   EXPECT_EQ(failures, 0);  // never inside the call
   s.h.frames(2);
   EXPECT_EQ(failures, 1);
+
   EXPECT_TRUE(api.mayScript("https://portal.pogglewood.example"));
   EXPECT_FALSE(api.mayScript("http://portal.pogglewood.example"));
   EXPECT_FALSE(api.mayScript("https://portal.pogglewood.example.evil"));
