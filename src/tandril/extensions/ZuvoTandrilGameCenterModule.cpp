@@ -127,10 +127,11 @@ void ZuvoTandrilGameCenterModule::signInOutcome(bool success, const std::string&
 
 void ZuvoTandrilGameCenterModule::checkSteck() {
   if (!_arrStack) return;
-  // Requests made during the replay join this list and are dropped with it.
-  std::size_t length = _arrStack->size();
-  for (std::size_t i = 0; i < length; ++i) {
-    std::function<void()> entry = (*_arrStack)[i];
+  // The list stays open while it is replayed: a request made meanwhile joins
+  // it, is not called, and is dropped with it.
+  std::vector<std::function<void()>> entries = std::move(*_arrStack);
+  _arrStack->clear();
+  for (auto& entry : entries) {
     try {
       entry();
     } catch (const std::exception& e) {

@@ -155,9 +155,16 @@ TEST_F(GameCenter, AFailedSignInFailsEachWaitingRequestOnceAndDropsTheList) {
   gc.takeAchievement("medal.02", 100);
   EXPECT_EQ(fake.calls, Lines{"authenticate"});  // the list starts its own sign-in beside the one of ini
   fake.calls.clear();
+  // A request made by a listener during the replay joins the list being replayed and goes with it.
+  bool asked = false;
+  gc.addEventListener(Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED, [&](rt::Event&) {
+    if (!asked) gc.takeAchievement("medal.03", 100);
+    asked = true;
+  });
   fake.answerSignIn(false);
   EXPECT_EQ(events,
             (Lines{Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED, Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED}));
+  EXPECT_TRUE(fake.calls.empty());
   EXPECT_EQ(gc.waiting(), 0u);
   // The list is gone: the next request that must wait starts a new sign-in.
   gc.submitScoreToLeaderBoard("board", 3);
