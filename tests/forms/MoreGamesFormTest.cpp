@@ -176,6 +176,15 @@ TEST_F(MoreGamesScreen, BuiltInIconsNeedNoDownloadAndACellOpensItsGamesPage) {
   for (auto& sent : addons.tracker()->sent()) actions.push_back(sent.action);
   EXPECT_EQ(actions.back(), "moregames_click_" + content->items()[1]->entry().id());
   content->dispose();
+
+  // A listed address that is not a web page is never opened.
+  merge("<game><id>cloudhopper</id><image>x</image><web><version>1</version><url>file:///etc/passwd</url></web></game>");
+  content = addons.getMoreGamesForm(true);
+  b.g.h.renderer->stage().addChild(content);
+  b.press(*content->items()[0]->button());
+  EXPECT_EQ(b.g.h.platform->openedUrls.size(), 1u);
+  EXPECT_TRUE(b.g.h.logged("system Error getUrl!"));
+  content->dispose();
 }
 
 // Icons downloaded from a loopback server.

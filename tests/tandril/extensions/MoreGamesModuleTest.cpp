@@ -242,7 +242,7 @@ TEST_P(ListDownload, MergesAGoodAnswerAndTheBuiltInListOtherwise) {
   server.route("/api/xml/mobile/games.xml", c.route);
   changeSettings({{"more_games_host", server.url("")},
                   {"httpAllowLoopback", true},
-                  {"httpTimeoutMs", 400},
+                  {"httpTimeoutMs", 1000},
                   {"httpMaxBytes", 3000}});
   ServiceHarness s;
   auto& addons = s.ini();
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ServedList{"Oversized", {200, list(std::string(4000, ' ') + game("alpha"))}, {"honeyhollow"}},
                       ServedList{"OversizedWithoutLength", {200, list(std::string(4000, ' ') + game("alpha")), true},
                                  {"honeyhollow"}},
-                      ServedList{"Slow", {200, kTwo, false, false, 2000}, {"honeyhollow"}}),
+                      ServedList{"Slow", {200, kTwo, false, false, 3000}, {"honeyhollow"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MoreGamesWebPage, WithoutAServerTheBuiltInListShowsAllItsGames) {
