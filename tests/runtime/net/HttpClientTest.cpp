@@ -190,7 +190,8 @@ TEST_F(HttpClientTest, AThrowingHandlerIsLoggedAndOthersStillRun) {
   Delivery after;
   client->get(server.url("/x"), [](const rt::HttpResponse&) { throw std::runtime_error("bad handler"); });
   client->get(server.url("/x"), recordInto(after));
-  ASSERT_TRUE(runUntil([&] { return after.calls > 0; }));
+  // The two transfers may finish in either order.
+  ASSERT_TRUE(runUntil([&] { return after.calls > 0 && client->pending() == 0; }));
   EXPECT_TRUE(rt::Log::instance().contains("bad handler"));
 }
 

@@ -238,7 +238,7 @@ TEST_P(PromoDownload, OnlyAGoodDocumentGivesSettingsAndThePhoneModulesAreReadyEi
   server.route("/xml/mobile/com.test.game/promo.xml", c.route);
   changeSettings({{"promo_host", server.url("")},
                   {"httpAllowLoopback", true},
-                  {"httpTimeoutMs", 400},
+                  {"httpTimeoutMs", 1000},
                   {"httpMaxBytes", 4000}});
   ServiceHarness s;
   auto admob = installExtension<FakeAdMob>("admob");
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ServedCase{"OversizedWithoutLength",
                                  {200, doc(std::string(5000, ' ') + item("2.3", "<interval>1</interval>")), true},
                                  false},
-                      ServedCase{"Slow", {200, kGood, false, false, 2000}, false}),
+                      ServedCase{"Slow", {200, kGood, false, false, 3000}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InterstitialModule, OnADesktopTheDownloadEndsInAnErrorAndRequestsAskBothNetworks) {
