@@ -1,0 +1,17 @@
+"""Level 6: the pepper sits in a cup over the ramp down which the apple must roll. Drop the apple: it rolls under
+the cup and into the bear. Open the cup and the pepper falls onto the same ramp and reaches the bear."""
+plank("RockRect80", 130, 230, r=90)
+plank("WoodRect80", 220, 250)
+apple(220, 211)
+star(330, 340)
+plank("RockRect4x80", 380, 400, r=15)
+plank("RockRect3x80", 726, 493, r=15)
+plank("RockRect40", 700, 355, r=90)
+plank("WoodRect80", 760, 380)
+pepper(760, 341)
+plank("RockRect40", 820, 355, r=90)
+star(760, 462)
+plank("RockRect2x80", 1000, 700)
+plank("RockRect80", 1095, 625, r=90)
+star(930, 560)
+hero(1000, 621)
