@@ -67,11 +67,33 @@ const Sequence kScreenStore[] = {
     {"AssetToggleSwitch", 2}, {"AssetFormSelectLevelItemInfoPack", 6}, {"AssetFormSelectLevelItemInfoBonus", 6},
 };
 
-// The game store: backgrounds and help pictures (level objects join as they come).
+// The game store: backgrounds, help pictures and every level object's pictures.
+// Stills are one texture; the closing mouth plays the opening one backwards.
 const Sequence kGameStore[] = {
     {"AssetsGameBg1", 1},   {"AssetsGameBg2", 1},   {"AssetsGameBg3", 1},   {"AssetHelpInfo01", 1},
     {"AssetHelpInfo5", 1},  {"AssetHelpInfo6", 1},  {"AssetHelpInfo7", 1},  {"AssetHelpInfo8", 1},
     {"AssetHelpInfo9", 1},  {"AssetHelpInfo10", 1}, {"AssetHelpInfo11", 1}, {"AssetHelpInfo12", 1},
+    // the bear
+    {"HamsterStandClip", 24}, {"HamsterBreatheClip", 24}, {"HamsterYawnClip", 32}, {"HamsterDanceClip", 24},
+    {"HamsterHungryClip", 32}, {"HamsterOpenMouthClip", 8}, {"HamsterCloseMouthClip", 0}, {"HamsterEatClip", 12},
+    {"HamsterSadClip", 24}, {"HamsterDeathClip", 30},
+    // food
+    {"AppleClip", 1}, {"AprClip", 1}, {"CoconutClip", 1}, {"MelonClip", 1}, {"GrapeClip", 1}, {"HamClip", 1},
+    {"FishClip", 1}, {"PepperClip", 1},
+    // rock pieces
+    {"RockRect40Clip", 1}, {"RockRect80Clip", 1}, {"RockRect2x80Clip", 1}, {"RockRect3x80Clip", 1},
+    {"RockRect4x80Clip", 1}, {"RockRect10x80Clip", 1}, {"RockRect320Clip", 1}, {"RockSquare20Clip", 1},
+    {"RockSquare40Clip", 1}, {"RockSquare100Clip", 1}, {"RockCircle40Clip", 1}, {"RockCircle80Clip", 1},
+    {"SolidRockRect2x80Clip", 1}, {"SolidRockRect3x80Clip", 1}, {"SolidRockRect4x80Clip", 1},
+    {"SolidRockRect6x80Clip", 1}, {"SolidRockRect8x80Clip", 1}, {"TransparentRect80Clip", 1},
+    {"TransparentNarrowRockRect200Clip", 1},
+    // wood pieces
+    {"WoodRect80Clip", 1}, {"WoodRect320Clip", 1}, {"WoodSquare20Clip", 1}, {"WoodSquare40Clip", 1},
+    {"WoodCircle40Clip", 1}, {"WoodCircle80Clip", 1}, {"SolidWoodRect2x80Clip", 1}, {"SolidWoodRect4x80Clip", 1},
+    {"SolidWoodRect8x80Clip", 1}, {"SolidWoodRect10x80Clip", 1},
+    // joints and stars
+    {"RevoluteJointClip", 1}, {"TouchableRevoluteJointClip", 1}, {"WeldJointClip", 1}, {"PulleyHookClip", 1},
+    {"PulleyLinkClip", 1}, {"ChainClip", 1}, {"AssetStarCollect", 24},
 };
 
 TEST(AssetCheck, EverySequenceTheCodeAsksForExistsWithItsFrameCount) {

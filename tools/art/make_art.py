@@ -18,6 +18,8 @@ import make_title  # noqa: E402
 import make_screens  # noqa: E402
 import make_help  # noqa: E402
 import make_symbols  # noqa: E402
+import make_bear  # noqa: E402
+import make_pieces  # noqa: E402
 import json  # noqa: E402
 
 
@@ -40,6 +42,8 @@ def main():
     write("assets/art/depositary", screens)
     game = {"AssetsGameBg%d" % i: make_scenes.level_bg(i) for i in (1, 2, 3)}
     game.update(make_help.helps())
+    game.update(make_bear.clips())
+    game.update(make_pieces.pieces())
     write("assets/art/depositary_game", game)
     write("assets/art/preroll", {"preroll": make_scenes.preroll()})
     svgs, manifests = make_symbols.symbols()
