@@ -2,7 +2,7 @@
 
 #include "depositary/GameMediaDepositary.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
-#include "tandril/depositary/ZuvoTandrilGameFrameworkDepositaryManager.h"
+#include "tandril/media/ZuvoTandrilGameFrameworkMediaLookup.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkSound.h"
 
 namespace game {
@@ -46,12 +46,13 @@ void Sounds::play(const std::string& soundName, bool isLoop, bool isBlockSame) {
   auto& framework = tandril::ZuvoTandrilGameFramework::instance();
   auto found = soundsSettings().find(soundName);
   if (found == soundsSettings().end() || found->second.empty()) {
-    framework.log("Couldn't find sound settings", soundName);
+    framework.log("Couldn't find sound settings");
     return;
   }
   const auto& variants = found->second;
   const Setting& setting = variants.size() == 1 ? variants.front() : variants[random().nextInt(int(variants.size()))];
-  auto sound = framework.depositary().getMedia(depositary::GameMediaDepositary::NAME, setting.assetName);
+  // The asset store manager's getMedia, as the framework's players take their sounds.
+  auto sound = tandril::media::getMedia(depositary::GameMediaDepositary::NAME, setting.assetName);
   framework.sound().play(sound, isBlockSame ? soundName : std::string(), 0, setting.volume, isLoop);
 }
 

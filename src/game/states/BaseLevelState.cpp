@@ -15,6 +15,11 @@ BaseLevelState::BaseLevelState(rt::ContainerPtr container) : _container(std::mov
 
 BaseLevelState::~BaseLevelState() = default;
 
+BaseLevelState* BaseLevelState::current() {
+  auto* engine = engine::Engine::instance();
+  return engine ? dynamic_cast<BaseLevelState*>(engine->state()) : nullptr;
+}
+
 void BaseLevelState::initialize() {
   createView(_container);
   display()->addChild(std::make_shared<rt::Quad>(Settings::width, Settings::height, BACKDROP_COLOR));
@@ -57,8 +62,8 @@ void BaseLevelState::destroy() {
   // The engine's removal takes every object out, the physics object last, so
   // no body outlives its world's use.
   engine::State::destroy();
-  _contactsProcessor.reset();
-  _contactsListener.reset();
+  // The listener and the processor stay until the state itself goes: the
+  // removal may be asked for from inside one of their handlers.
   _hero.reset();
   _heroObject.reset();
 }

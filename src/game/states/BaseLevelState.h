@@ -47,6 +47,9 @@ class BaseLevelState : public engine::State {
   explicit BaseLevelState(rt::ContainerPtr container);
   ~BaseLevelState() override;
 
+  // The engine's current state as a level state (null when it is none).
+  static BaseLevelState* current();
+
   // The set-up: view, backdrop, physics object first, contact listener and
   // processor, frame count 0. Subclasses call it first.
   void initialize() override;
@@ -61,7 +64,7 @@ class BaseLevelState : public engine::State {
   const rt::ContainerPtr& container() const { return _container; }
   double framesCount() const { return _framesCount; }
   int starsCount() const { return _starsCount; }
-  // Null before the set-up and after the removal.
+  // Null before the set-up; silent after the removal.
   ContactsListener* contactsListener() const { return _contactsListener.get(); }
   ContactsProcessor* contactsProcessor() const { return _contactsProcessor.get(); }
 

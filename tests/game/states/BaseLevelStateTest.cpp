@@ -70,8 +70,10 @@ class BaseLevelStateTest : public ::testing::Test {
 
 TEST_F(BaseLevelStateTest, ConstructionSwitchesTheRunningFlagOnAndSetUpPutsThePhysicsObjectFirst) {
   engine->setRunning(false);
+  EXPECT_EQ(game::states::BaseLevelState::current(), nullptr);
   auto state = start();
   EXPECT_TRUE(engine->running());
+  EXPECT_EQ(game::states::BaseLevelState::current(), state.get());
   ASSERT_FALSE(state->objects().empty());
   EXPECT_NE(std::dynamic_pointer_cast<engine::Physics>(state->objects().front()), nullptr);
   EXPECT_EQ(state->objects().size(), 4u);
@@ -172,7 +174,7 @@ TEST_F(BaseLevelStateTest, TeardownSilencesTheRulesAndTheWorldGoesLast) {
   EXPECT_EQ(Witness::listenersAtRemoval, 0u);
   EXPECT_FALSE(Witness::killedAtRemoval);  // torn down, not marked
   EXPECT_EQ(ends, 0);
-  EXPECT_EQ(state->contactsListener(), nullptr);
+  EXPECT_FALSE(state->contactsListener()->listening());
   EXPECT_TRUE(state->objects().empty());
 
   // Every body is gone with the world; taking one out again does nothing.
