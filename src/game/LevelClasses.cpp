@@ -3,6 +3,7 @@
 #include "game/HeroClasses.h"
 #include "game/food/FoodClasses.h"
 #include "game/joints/JointClasses.h"
+#include "game/mech/MechClasses.h"
 #include "game/rockItems/RockItemsClasses.h"
 #include "game/stars/StarClasses.h"
 #include "game/woodItems/WoodItemsClasses.h"
@@ -17,6 +18,7 @@ void registerLevelClasses() {
   rockItems::registerRockItemsClasses();
   woodItems::registerWoodItemsClasses();
   joints::registerJointClasses();
+  mech::registerMechClasses();
   stars::registerStarClasses();
 }
 
