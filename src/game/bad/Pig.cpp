@@ -80,6 +80,9 @@ void Pig::setUpPhysics() {
   if (auto& wheel = _legs->body()) {
     wheel->setOwner(std::static_pointer_cast<engine::physics::Owner>(shared_from_this()));
     wheel->setMaterial(kWheelMaterial);
+    // Driven or still, the wheel turns only at the speed it is given: unlocked,
+    // the ground's friction would brake it within every step.
+    wheel->setRotationLocked(true);
     _legsJoint = world()->createPivot(b, wheel, {0, 0}, {0, 0}, false);
   }
 
