@@ -74,7 +74,7 @@ void ContactsListener::interactionBeginHandler(const Interaction& record) {
 
 void ContactsListener::interactionEndHandler(const Interaction& record) { dispatch(record, &ContactRule::endContact); }
 
-void ContactsListener::dispatch(const Interaction& record, Handler phase) {
+void ContactsListener::dispatch(const Interaction& record, Phase phase) {
   if (_destroyed) return;
   auto o1 = record.first ? record.first->owner() : nullptr;
   auto o2 = record.second ? record.second->owner() : nullptr;

@@ -112,8 +112,8 @@ class ContactsListener {
   bool listening() const { return !_destroyed && _physics.lock() != nullptr; }
 
  private:
-  using Handler = ContactRule::Handler ContactRule::*;
-  void dispatch(const engine::physics::Interaction& record, Handler phase);
+  using Phase = ContactRule::Handler ContactRule::*;
+  void dispatch(const engine::physics::Interaction& record, Phase phase);
 
   ContactRules _rules;
   std::weak_ptr<engine::Physics> _physics;

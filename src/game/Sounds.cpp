@@ -2,7 +2,7 @@
 
 #include "depositary/GameMediaDepositary.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
-#include "tandril/media/ZuvoTandrilGameFrameworkMediaLookup.h"
+#include "tandril/depositary/ZuvoTandrilGameFrameworkDepositaryManager.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkSound.h"
 
 namespace game {
@@ -51,8 +51,7 @@ void Sounds::play(const std::string& soundName, bool isLoop, bool isBlockSame) {
   }
   const auto& variants = found->second;
   const Setting& setting = variants.size() == 1 ? variants.front() : variants[random().nextInt(int(variants.size()))];
-  // The asset store manager's getMedia, as the framework's players take their sounds.
-  auto sound = tandril::media::getMedia(depositary::GameMediaDepositary::NAME, setting.assetName);
+  auto sound = framework.depositary().getMedia(depositary::GameMediaDepositary::NAME, setting.assetName);
   framework.sound().play(sound, isBlockSame ? soundName : std::string(), 0, setting.volume, isLoop);
 }
 

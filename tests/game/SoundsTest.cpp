@@ -5,6 +5,8 @@
 #include <fstream>
 #include <set>
 
+#include "runtime/io/DataPath.h"
+#include "tandril/depositary/SoundLibrary.h"
 #include "tandril/media/PlayerFixture.h"
 
 namespace {
@@ -12,15 +14,30 @@ namespace {
 using game::Sounds;
 using Player = tandril::media::ZuvoTandrilGameFrameworkSound;
 
-// The booted game over a fake output; the media lookup notes every class asked for.
+const std::string kSoundFolder = "dep/snd";
+
+rt::Record soundManifest() {
+  std::ifstream in(std::string(POGGLEWOOD_DATA_DIR) + "/" + kSoundFolder + "/sound.json");
+  return rt::Record::parse(in, nullptr, false);
+}
+
+// The booted game over a fake output, with the sound library of the build
+// joined to the program's sound classes, so the media store answers every
+// class; each sound lasts a second.
 class SoundsTest : public ::testing::Test, public testsupport::PlayerFixture {
  protected:
   void SetUp() override {
     boot();
-    tandril::media::setMediaLookup([this](const std::string& store, const std::string& className) {
-      asked.push_back(store + "/" + className);
-      return make(className, 1000);
-    });
+    auto& runtime = rt::Runtime::instance();
+    const std::string dataDir = runtime.dataDir();
+    runtime.setDataDir(POGGLEWOOD_DATA_DIR);
+    const rt::Record manifest = soundManifest();
+    auto library = tandril::depositary::SoundLibrary::fromManifest(manifest.dump(), kSoundFolder);
+    ASSERT_NE(library, nullptr);
+    for (auto& [className, file] : manifest.items())
+      output->lengths[*rt::resolveDataPath(kSoundFolder + "/" + file.get<std::string>())] = 1000;
+    runtime.setDataDir(dataDir);
+    tandril::depositary::SoundLibrary::join(library);
   }
   std::vector<std::string> starts() const {
     std::vector<std::string> out;
@@ -28,12 +45,16 @@ class SoundsTest : public ::testing::Test, public testsupport::PlayerFixture {
       if (call.starts_with("start")) out.push_back(call);
     return out;
   }
-  std::vector<std::string> asked;
+  // The classes of the channels playing now.
+  std::multiset<std::string> playing() const {
+    std::multiset<std::string> out;
+    for (auto& name : Player::instance().channelNames()) out.insert(Player::instance().channel(name)->params.name_class);
+    return out;
+  }
 };
 
 TEST(SoundTable, EveryNameTakesAClassOfTheSoundLibrary) {
-  std::ifstream in(std::string(POGGLEWOOD_DATA_DIR) + "/dep/snd/sound.json");
-  rt::Record manifest = rt::Record::parse(in, nullptr, false);
+  rt::Record manifest = soundManifest();
   ASSERT_TRUE(manifest.is_object());
   for (auto& [name, variants] : Sounds::soundsSettings()) {
     ASSERT_FALSE(variants.empty()) << name;
@@ -51,21 +72,20 @@ TEST(SoundTable, EveryNameTakesAClassOfTheSoundLibrary) {
 TEST_F(SoundsTest, PlaysTheTableItemAtItsVolumeFromTheMediaStore) {
   struct Case {
     const char* name;
-    const char* asked;
+    const char* played;
     const char* start;
   };
   const Case cases[] = {
-      {"star", "depositary_media/AssetsMedia26", "start 0 from 0 loops 1 volume 1 pan 0"},
-      {"bigFoodFall", "depositary_media/AssetsMedia13", "start 0 from 0 loops 1 volume 0.2 pan 0"},
-      {"LevelComplete", "depositary_media/AssetsMedia24", "start 0 from 0 loops 1 volume 0.3 pan 0"},
-      {"HamsterSad", "depositary_media/AssetsMedia09", "start 0 from 0 loops 1 volume 1 pan 0"},
+      {"star", "AssetsMedia26", "start 0 from 0 loops 1 volume 1 pan 0"},
+      {"bigFoodFall", "AssetsMedia13", "start 0 from 0 loops 1 volume 0.2 pan 0"},
+      {"LevelComplete", "AssetsMedia24", "start 0 from 0 loops 1 volume 0.3 pan 0"},
+      {"HamsterSad", "AssetsMedia09", "start 0 from 0 loops 1 volume 1 pan 0"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    asked.clear();
     output->calls.clear();
     Sounds::play(c.name);
-    EXPECT_EQ(asked, std::vector<std::string>{c.asked});
+    EXPECT_EQ(playing(), std::multiset<std::string>{c.played});
     EXPECT_EQ(starts(), std::vector<std::string>{c.start});
     Player::instance().stopAllSounds();
   }
@@ -74,8 +94,8 @@ TEST_F(SoundsTest, PlaysTheTableItemAtItsVolumeFromTheMediaStore) {
 TEST_F(SoundsTest, AnUnknownNameWritesItsLineAndPlaysNothing) {
   Sounds::play("hamsterEat");
   EXPECT_TRUE(logged("Couldn't find sound settings"));
-  EXPECT_TRUE(asked.empty());
   EXPECT_TRUE(output->calls.empty());
+  EXPECT_TRUE(Player::instance().channelNames().empty());
 }
 
 TEST_F(SoundsTest, HeldSoundsStartOnceAndStopByNameOthersOverlapAndCannotBeStopped) {
@@ -97,11 +117,16 @@ TEST_F(SoundsTest, HeldSoundsStartOnceAndStopByNameOthersOverlapAndCannotBeStopp
 
 TEST_F(SoundsTest, EachPlayOfANameWithVariantsDrawsOneOfThem) {
   Sounds::random().seed(7);
+  Sounds::play(Sounds::REGULAR_FOOD_FALL);
+  Sounds::play(Sounds::REGULAR_FOOD_FALL);
+  EXPECT_EQ(playing().size(), 2u);  // two overlapping copies
   std::set<std::string> drawn;
-  for (int i = 0; i < 40; ++i) Sounds::play(Sounds::REGULAR_FOOD_FALL);
-  drawn.insert(asked.begin(), asked.end());
-  EXPECT_EQ(drawn, (std::set<std::string>{"depositary_media/AssetsMedia14", "depositary_media/AssetsMedia15"}));
-  EXPECT_EQ(asked.size(), 40u);
+  for (int i = 0; i < 40; ++i) {
+    Player::instance().stopAllSounds();
+    Sounds::play(Sounds::REGULAR_FOOD_FALL);
+    for (auto& className : playing()) drawn.insert(className);
+  }
+  EXPECT_EQ(drawn, (std::set<std::string>{"AssetsMedia14", "AssetsMedia15"}));
 }
 
 }  // namespace
