@@ -170,7 +170,8 @@ void Hero::makeSomeFun() {
   _funTime = _funInitTime;
 }
 
-bool Hero::waitingForVictory() const {
+// Outside a puzzle level, or while it waits for its victory, the bear goes on eating.
+bool Hero::keepsEating() const {
   auto* engine = engine::Engine::instance();
   auto* puzzle = engine ? dynamic_cast<const PuzzleLevel*>(engine->state()) : nullptr;
   return !puzzle || puzzle->waitingForVictory();
@@ -194,8 +195,7 @@ void Hero::update(double dt) {
     }
   } else if (state == EAT) {
     _actionTime -= step;
-    // Outside a puzzle level, or while it waits for its victory, the bear goes on eating.
-    if (_actionTime < 0 && !waitingForVictory()) actionState(STAND);
+    if (_actionTime < 0 && !keepsEating()) actionState(STAND);
   }
   if (_foodSensor && _foodSensor->body() && body()) _foodSensor->body()->setPosition(body()->position());
 }

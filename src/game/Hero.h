@@ -66,7 +66,7 @@ class Hero : public BaseHero {
 
  private:
   void showAnimation(const std::string& name);
-  bool waitingForVictory() const;
+  bool keepsEating() const;
 
   bool _isDynamic = false;
   double _eatTime = 1;

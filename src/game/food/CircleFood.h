@@ -18,8 +18,6 @@ class CircleFood : public Kind {
  public:
   CircleFood(const std::string& /*name*/, rt::Record params) : Kind(Row.className, withRadius(std::move(params))) {}
 
-  static constexpr const CircleFoodRow& row = Row;
-
  protected:
   void init() override {
     Kind::init();

@@ -45,7 +45,10 @@ std::vector<Vec2> inset(const std::vector<Vec2>& outline, double thickness) {
 
 }  // namespace
 
-Jelly::Jelly(const std::string&, rt::Record params) : BaseGoodFood("Jelly", std::move(params)) {
+Jelly::Jelly(const std::string&, rt::Record params) : BaseGoodFood("Jelly", std::move(params)) {}
+
+void Jelly::init() {
+  BaseGoodFood::init();
   setRegistration("topLeft");
 }
 

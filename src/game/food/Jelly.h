@@ -47,6 +47,7 @@ class Jelly : public BaseGoodFood {
   void update(double dt) override;
 
  protected:
+  void init() override;
   void setUpPhysics() override;
   void destroy() override;
 
