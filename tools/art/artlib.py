@@ -147,6 +147,22 @@ class Doc:
         return head + ("<defs>%s</defs>\n" % defs if defs else "") + "\n".join(self.body) + "\n</svg>\n"
 
 
+def embed(doc, picture, cx, cy, scale=1.0, rotate=0.0, mirror=False, children=()):
+    """Draws another picture (a Doc) into doc, its canvas centre at (cx, cy).
+
+    children: (Doc, x, y) pictures placed at points of picture's own canvas, as
+    the game places engine clips inside a body picture."""
+    for key, xml in picture.defs.items():
+        doc.define(key, xml)
+    body = "\n".join(picture.body)
+    for child, x, y in children:
+        for key, xml in child.defs.items():
+            doc.define(key, xml)
+        body += group("\n".join(child.body), "translate(%s %s)" % (f(x), f(y)))
+    return group(body, "translate(%s %s) rotate(%s) scale(%s %s) translate(%s %s)" % (
+        f(cx), f(cy), f(rotate), f(-scale if mirror else scale), f(scale), f(-picture.w / 2.0), f(-picture.h / 2.0)))
+
+
 # Basic shapes -----------------------------------------------------------------
 
 def stroke_attr(sw=SW, color=OUTLINE):

@@ -20,6 +20,8 @@ import make_help  # noqa: E402
 import make_symbols  # noqa: E402
 import make_bear  # noqa: E402
 import make_pieces  # noqa: E402
+import make_mechs  # noqa: E402
+import make_diving  # noqa: E402
 import json  # noqa: E402
 
 
@@ -44,6 +46,8 @@ def main():
     game.update(make_help.helps())
     game.update(make_bear.clips())
     game.update(make_pieces.pieces())
+    game.update(make_mechs.mechs())
+    game.update(make_diving.diving())
     write("assets/art/depositary_game", game)
     write("assets/art/preroll", {"preroll": make_scenes.preroll()})
     svgs, manifests = make_symbols.symbols()

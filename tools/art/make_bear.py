@@ -7,6 +7,7 @@ plays at 24 frames a second; the looping ones end where they begin.
 
 import math
 
+import artlib
 from artlib import (Doc, rect, circle, ellipse, path, line_path, group, shadow, f, mix, lighter, darker,
                     OUTLINE, SW, FUR, FUR_DARK, MUZZLE, NOSE, CREAM)
 
@@ -17,7 +18,7 @@ RED_HOT = "#E0342A"
 
 BASE = dict(dx=0.0, dy=0.0, rot=0.0, sx=1.0, sy=1.0, head_rot=0.0, head_dy=0.0, arm_l=14.0, arm_r=14.0,
             eyes="open", lid=0.0, look=(0.0, 0.0), brows="normal", mouth="smile", mouth_a=0.35, tongue=None,
-            cheek=0.0, red=0.0, tear=None, steam=0.0, sparkle=0.0)
+            cheek=0.0, red=0.0, tear=None, steam=0.0, sparkle=0.0, think=0.0)
 
 
 def _fur(doc, red):
@@ -211,6 +212,12 @@ def bear(doc, **kw):
                       f(p["dx"]), f(p["dy"]), f(p["rot"]), f(CX), f(GROUND), f(CX), f(GROUND), f(p["sx"]), f(p["sy"]),
                       f(-CX), f(-GROUND)))
     out.append(whole)
+    if p["think"] > 0.02:
+        k = p["think"]
+        op = 'opacity="%s"' % f(min(1.0, k * 1.4))
+        bubble = [circle(-20, 24, 2.4, "#FFFFFF", 1.6, op), circle(-13, 16, 3.6, "#FFFFFF", 1.8, op),
+                  circle(0, 0, 14.5, "#FFFFFF", 2.2, op), artlib.apple(doc, 0, 1, 0.2)]
+        out.append(group(bubble, "translate(133 18) scale(%s)" % f(k)))
     return "".join(out)
 
 
@@ -270,7 +277,8 @@ def hungry(i, n):
     side = 7 * math.sin(2 * math.pi * (i - 6) / 16.0)
     end = ramp(i, 26, 31)
     dream = 1 - end
-    p = dict(look=(0.3 * dream, -0.9 * dream), arm_r=(-38 + 14 * rub) * dream + 14 * end, arm_l=14 + 6 * dream,
+    p = dict(look=(0.6 * dream, -0.9 * dream), arm_r=(-50 + 16 * rub) * dream + 14 * end, arm_l=14 + 6 * dream,
+             think=ramp(i, 1, 7) * (1 - ramp(i, 23, 29)),
              mouth="smile", mouth_a=0.55 * dream + 0.35 * end, head_rot=3 * dream * math.sin(i * 0.4),
              brows="up" if dream > 0.5 else "normal", cheek=0.25 * dream)
     if lick > 0.05:

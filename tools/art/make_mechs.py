@@ -36,10 +36,9 @@ def pig(doc, crazy=False, legs=(0, 0, 0, 0), lift=(0, 0, 0, 0), bob=0.0, lean=0.
     # far legs, then the body, then near legs
     for k, x in ((1, 40), (3, 74)):
         g.append(rect(x - 6 + legs[k], PGROUND - 15 - lift[k], 12, 15, 4, far, 2.4))
-    g.append(path("M96 58 q10 -6 6 -12 q-4 -5 -7 1 q-2 6 6 6" if tail >= 0 else "M96 58 q9 -2 8 -9 q-2 -6 -7 -1",
-                  "none", 2.6, 'stroke="%s"' % OUTLINE))
-    g.append(path("M96 58 q10 -6 6 -12 q-4 -5 -7 1 q-2 6 6 6" if tail >= 0 else "M96 58 q9 -2 8 -9 q-2 -6 -7 -1",
-                  "none", 0, 'stroke="%s" stroke-width="1.2" fill="none"' % lighter(base, 0.2)))
+    curl = "M95 58 q10 -6 6 -12 q-4 -5 -7 1 q-2 6 6 6" if tail >= 0 else "M95 58 q9 -2 8 -9 q-2 -6 -7 -1"
+    g.append(line_path(curl, OUTLINE, 4.6))
+    g.append(line_path(curl, base, 2))
     body_rx, body_ry = 39 * (1 + squash * 0.06), 31 * (1 - squash * 0.06)
     # ears: the far one behind the body
     g.append(group(path("M58 36 L70 14 L76 38 Z", far, 2.4), "rotate(%s 68 34)" % f(ear * 12)))
@@ -82,7 +81,7 @@ def pig(doc, crazy=False, legs=(0, 0, 0, 0), lift=(0, 0, 0, 0), bob=0.0, lean=0.
         g.append(line_path("M27 78.5 l0 3 M32 79 l0 3.4 M37 78 l0 3", OUTLINE, 1.2))
     elif mouth == "chew":
         g.append(line_path("M24 %s q6 %s 13 0" % (f(79 + mouth_a), f(3 - 4 * mouth_a)), OUTLINE, 2.2))
-    g.append(shine(50, 40, 12, 6, rot=-25, opacity=0.4))
+    g.append(shine(74, 42, 11, 5.5, rot=-25, opacity=0.4))
     for k, x in ((0, 34), (2, 68)):
         g.append(rect(x - 6 + legs[k], PGROUND - 15 - lift[k], 12, 15, 4, fill, 2.4))
         g.append(rect(x - 6 + legs[k], PGROUND - 5 - lift[k], 12, 5, 2, darker(shade, 0.2), 2))
@@ -151,7 +150,7 @@ def pig_clips(crazy):
         t = i / float(n)
         hop = abs(math.sin(2 * math.pi * t))
         return pig(d, crazy, dy=-8 * hop, squash=0.6 * (1 - hop) - 0.3 * hop, ear=hop, mouth="open", mouth_a=0.6,
-                   look=-1, extra_top=_exclaim(d, 22 - 8 * hop, 1 + 0.15 * hop))
+                   look=-1, extra_top=_exclaim(d, 24 - 5 * hop, 1 + 0.1 * hop))
 
     put("StandClip", 24, stand)
     put("WalkClip", 12, walk)
@@ -173,7 +172,7 @@ def juicer_frame(doc, i, n, active):
     out = []
     g = []
     top, bottom = JCY + 2, JCY + 48
-    level = bottom - (20 + 6 * math.sin(2 * math.pi * t) if active else 14 + 1.5 * math.sin(2 * math.pi * t))
+    level = bottom - (26 + 5 * math.sin(2 * math.pi * t) if active else 18 + 1.5 * math.sin(2 * math.pi * t))
     # juice inside, then the glass over it
     wav = 2.5 if active else 1.0
     d = "M12 %s" % f(level)
@@ -181,7 +180,9 @@ def juicer_frame(doc, i, n, active):
         d += " Q%s %s %s %s" % (f(12 + (k - 0.5) * 8.25), f(level + (wav if k % 2 else -wav) * math.cos(2 * math.pi * t * 2 + k)),
                                 f(12 + k * 8.25), f(level))
     d += " L78 %s Q45 %s 12 %s Z" % (f(bottom - 4), f(bottom + 2), f(bottom - 4))
-    g.append(path(d, doc.lin("#FFC15A", "#F07A1E"), 0))
+    glass = "M10 %s L14 %s Q45 %s 76 %s L80 %s Z" % (f(top), f(bottom - 2), f(bottom + 4), f(bottom - 2), f(top))
+    g.append(path(glass, "#DDF3FF", 0, 'fill-opacity="0.45"'))
+    g.append(path(d, doc.lin("#FFB23A", "#E8600E"), 0))
     # blades at the bottom
     ang = (i * 40 if active else 0)
     blades = "".join(group(path("M0 0 L14 -3 L15 1 Z", "#C4CBD4", 1.4), "rotate(%s)" % f(a))
@@ -199,8 +200,7 @@ def juicer_frame(doc, i, n, active):
             g.append(circle(26 + k * 18, bottom - 6 - (bottom - level - 6) * ph, 1.6, "#FFFFFF", sw=0,
                             extra='opacity="%s"' % f(0.8 * (1 - ph))))
     # glass
-    g.append(path("M10 %s L14 %s Q45 %s 76 %s L80 %s Z" % (f(top), f(bottom - 2), f(bottom + 4), f(bottom - 2), f(top)),
-                  "#DDF3FF", SW, 'fill-opacity="0.35"'))
+    g.append(path(glass, "none", SW))
     g.append(rect(16, top + 4, 5, 30, 2.5, "#FFFFFF", sw=0, extra='opacity="0.75"'))
     # the funnel rim and the motor foot
     g.append(path("M2 %s L88 %s L80 %s L10 %s Z" % (f(top - 14), f(top - 14), f(top + 1), f(top + 1)),
@@ -368,40 +368,40 @@ CCX, CCY = 81, 52.5   # the cannon's point; the muzzle is the right edge
 
 
 def cannon_frame(doc, recoil=0.0, flash=0.0, smoke=0.0):
+    """The breech ball sits on the cannon's point, where the rack shows its icon."""
     out = []
     iron = doc.lin("#7E8794", "#2F353D", stops=[(0, "#9AA3AE"), (0.45, "#5E6672"), (1, "#2F353D")])
     g = []
-    # barrel pointing right, the breech ball and the hopper on top
-    g.append(path("M84 36 L150 38 Q152 52 150 66 L84 70 Z", iron, SW))
-    g.append(rect(146, 32, 14, 40, 6, doc.lin("#9AA3AE", "#3E444C"), SW))
-    g.append(ellipse(160, 52, 2, 13, "#1E2226", 0))
-    g.append(rect(98, 40, 44, 4, 2, "#FFFFFF", sw=0, extra='opacity="0.35"'))
-    for x in (104, 126):
-        g.append(rect(x, 36, 6, 32, 2, "#8C6A2E", 2))
-    g.append(circle(70, 55, 32, doc.rad("#A6AFBA", "#2F353D", stops=[(0, "#B4BCC6"), (0.55, "#5E6672"),
-                                                                     (1, "#2A2F36")]), SW))
-    g.append(path("M50 26 L46 6 L112 6 L106 28 Q80 38 50 26 Z", doc.lin(WOOD_LIGHT, darker(WOOD, 0.12)), SW))
-    g.append(line_path("M52 14 L108 14", WOOD_GRAIN, 1.4))
-    g.append(ellipse(79, 8, 30, 4, "#3B2416", 0, 'opacity="0.55"'))
-    g.append(shine(56, 40, 9, 5, opacity=0.45))
-    body = group(g, "translate(%s 0)" % f(-recoil * 7))
-    # wooden carriage with its wheel (the wheel stays put while the gun kicks)
-    out.append(path("M30 76 L112 70 L116 84 L34 90 Z", doc.lin(WOOD_LIGHT, darker(WOOD, 0.18)), SW))
-    out.append(body)
-    out.append(circle(64, 84, 18, doc.rad(WOOD_LIGHT, WOOD_GRAIN), SW))
-    for k in range(6):
-        a = math.radians(k * 30 + recoil * 40)
-        out.append(line_path("M%s %s L%s %s" % (f(64 - 15 * math.cos(a)), f(84 - 15 * math.sin(a)),
-                                                f(64 + 15 * math.cos(a)), f(84 + 15 * math.sin(a))), WOOD_GRAIN, 2.2))
-    out.append(circle(64, 84, 4.5, "#5E6672", 2))
+    # barrel pointing right to the muzzle at the right edge, the ball and the hopper on top
+    g.append(path("M96 37 L150 39 Q152 52.5 150 66 L96 68 Z", iron, SW))
+    g.append(rect(146, 33, 14, 39, 6, doc.lin("#9AA3AE", "#3E444C"), SW))
+    g.append(ellipse(160, 52.5, 2, 13, "#1E2226", 0))
+    g.append(rect(112, 41, 32, 4, 2, "#FFFFFF", sw=0, extra='opacity="0.35"'))
+    g.append(rect(124, 37, 6, 31, 2, "#8C6A2E", 2))
+    g.append(path("M58 30 L52 6 L110 6 L104 30 Q81 38 58 30 Z", doc.lin(WOOD_LIGHT, darker(WOOD, 0.12)), SW))
+    g.append(line_path("M58 15 L104 15", WOOD_GRAIN, 1.4))
+    g.append(ellipse(81, 8, 26, 3.5, "#3B2416", 0, 'opacity="0.55"'))
+    g.append(circle(CCX, CCY, 30, doc.rad("#A6AFBA", "#2F353D", stops=[(0, "#B4BCC6"), (0.55, "#5E6672"),
+                                                                       (1, "#2A2F36")]), SW))
+    g.append(circle(CCX, CCY, 21, "none", sw=0, extra='stroke="#2A2F36" stroke-width="2" opacity="0.6"'))
+    g.append(shine(CCX - 15, CCY - 14, 8, 4.5, opacity=0.45))
+    # a steel band with bolts round the ball; no carriage, since the cannon is turned with its layout rotation
+    g.append(path("M%s %s A30 30 0 0 0 %s %s" % (f(CCX - 29), f(CCY + 8), f(CCX + 29), f(CCY + 8)), "none", 0,
+                  'stroke="%s" stroke-width="9" stroke-linecap="round"' % OUTLINE))
+    g.append(path("M%s %s A30 30 0 0 0 %s %s" % (f(CCX - 29), f(CCY + 8), f(CCX + 29), f(CCY + 8)), "none", 0,
+                  'stroke="#8C6A2E" stroke-width="4.5" stroke-linecap="round"'))
+    for x in (CCX - 19, CCX, CCX + 19):
+        y = CCY + math.sqrt(max(0.0, 30 ** 2 - (x - CCX) ** 2)) - 1
+        g.append(circle(x, y, 2.4, "#C4CBD4", 1.4))
+    out.append(group(g, "translate(%s 0)" % f(-recoil * 7)))
     if flash > 0:
-        pts = artlib.star_points(150, 52, 18 * flash, 8 * flash, n=7)
-        out.append(glow(doc, 152, 52, 22 * flash, "#FFE27A", 0.9))
+        pts = artlib.star_points(150, 52.5, 18 * flash, 8 * flash, n=7)
+        out.append(glow(doc, 152, 52.5, 22 * flash, "#FFE27A", 0.9))
         out.append(path(rounded_poly(pts, 2), "#FFD23F", 2, 'stroke="#E07B00"'))
-        out.append(circle(150, 52, 6 * flash, "#FFFBE0", 0))
+        out.append(circle(150, 52.5, 6 * flash, "#FFFBE0", 0))
     if smoke > 0:
         for k, (dx, dy, r) in enumerate(((-6, -10, 8), (0, 8, 7), (-14, 0, 6))):
-            out.append(circle(148 + dx, 52 + dy - 6 * smoke, r * (0.6 + 0.6 * smoke), "#E9ECEF", 1.6,
+            out.append(circle(148 + dx, 52.5 + dy - 6 * smoke, r * (0.6 + 0.6 * smoke), "#E9ECEF", 1.6,
                               'opacity="%s" stroke="#9AA3AE"' % f(0.9 * (1 - smoke * 0.8))))
     return "".join(out)
 
@@ -428,15 +428,6 @@ def _badge(doc, content, empty=False):
     return "".join(out)
 
 
-def _scaled(doc, still, k):
-    """The body of a food still, scaled into the badge's middle."""
-    body = "\n".join(still.body)
-    for key, xml in still.defs.items():
-        doc.define(key, xml)
-    return group(body, "translate(%s %s) scale(%s) translate(%s %s)" % (f(22), f(22), f(k), f(-still.w / 2.0),
-                                                                         f(-still.h / 2.0)))
-
-
 def jelly_icon(doc):
     g = [path("M10 30 Q8 14 22 12 Q36 14 34 30 Q28 33 22 31 Q16 33 10 30 Z", doc.rad("#B6F08A", "#3F9E2A"), 2),
          ellipse(17, 19, 3.5, 2, "#FFFFFF", sw=0, extra='opacity="0.7"'),
@@ -450,7 +441,7 @@ def icons():
              "Pepper": 0.5}
     for name, k in scale.items():
         d = Doc(44, 44)
-        d.add(_badge(d, _scaled(d, make_pieces.FOOD[name + "Clip"](), k)))
+        d.add(_badge(d, artlib.embed(d, make_pieces.FOOD[name + "Clip"](), 22, 22, k)))
         out[name + "IconClip"] = d
     d = Doc(44, 44)
     d.add(_badge(d, jelly_icon(d)))
