@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "GameClasses.h"
+#include "LevelObjectLocator.h"
 #include "NativeClasses.h"
 #include "PogglewoodMobile.h"
 #include "Preloader.h"
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "runtime/app/Application.h"
 #include "runtime/app/CommandLine.h"
+#include "runtime/app/ScriptDriver.h"
 #include "runtime/render/Renderer.h"
 
 int pogglewoodMain(int argc, char** argv, const std::string& edition) {
@@ -31,6 +33,8 @@ int pogglewoodMain(int argc, char** argv, const std::string& edition) {
   registerGameClasses();
   rt::Renderer* renderer = app.renderer();
   if (!renderer) return 1;
+  if (rt::ScriptDriver* script = app.script())
+    script->locate([renderer](const std::string& name) { return locateLevelObject(renderer->stage(), name); });
   auto preloader = Preloader::create();
   placeOnNativeStage(renderer->nativeStage(), preloader);
   // The renderer reports its context on the first frame; follow it from now on.

@@ -45,6 +45,7 @@ TEST_P(GameStores, TenStoresGiveElevenProgressStepsAndReadyWithTheLast) {
   EXPECT_LT(frameOf[9], frameOf[10]);
   EXPECT_EQ(r.count("system 1 ZuvoTandrilGameFrameworkAbstractAtlasDepositary Error create textture"), 0);
   EXPECT_EQ(r.count("system depositary_media Error Loading Depositary"), 0);
+  for (auto& line : r.h.lines()) EXPECT_EQ(line.find("layout dictionary"), std::string::npos) << line;
 }
 
 TEST_P(GameStores, TheLoadedStoresAnswerTheGamesLookups) {

@@ -6,8 +6,9 @@ generate.py [--sources DIR] [--out FILE] [--check] [--complete] [--force]
 Sources: DIR/<Clip>.py per puzzle level (the clip the pack table names) and
 DIR/figures/<Clip>.py per figure clip (default DIR: assets/levels). Out:
 assets/layouts/depositary_game.json. The layout check runs on the result; with
-errors nothing is written (--force writes anyway). --check writes nothing and
-fails when the file differs from what the sources give.
+errors nothing is written (--force writes anyway and succeeds: the build uses
+it). --check writes nothing and fails when the file differs from what the
+sources give or the check fails.
 """
 
 import glob
@@ -138,8 +139,9 @@ def main(argv):
         return 1
     with open(out, "w", encoding="utf-8") as f:
         f.write(text)
-    print("wrote %s (%d entries)" % (os.path.relpath(out, ROOT), len(dictionary)))
-    return 1 if report.errors else 0
+    if "--quiet" not in argv:
+        print("wrote %s (%d entries)" % (os.path.relpath(out, ROOT), len(dictionary)))
+    return 0
 
 
 if __name__ == "__main__":

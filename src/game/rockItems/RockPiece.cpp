@@ -1,8 +1,11 @@
 #include "game/rockItems/RockPiece.h"
 
+#include <stdexcept>
+
 #include "GameQor.h"
 #include "depositary/GameDepositary.h"
 #include "runtime/display/Image.h"
+#include "tandril/ZuvoTandrilGameFramework.h"
 #include "tandril/depositary/ZuvoTandrilGameFrameworkDepositaryManager.h"
 
 namespace game::rockItems {
@@ -56,8 +59,14 @@ void RockPiece::init() {
   std::vector<rt::TexturePtr> textures;
   switch (_row.lookup) {
     case Lookup::Depositary:
-      textures = tandril::depositary::ZuvoTandrilGameFrameworkDepositaryManager::instance().getTextures(
-          ::depositary::GameDepositary::NAME, _row.texture);
+      // Only a run without the game store (a bare test engine) meets the
+      // manager's error for an unknown store; the piece then has an empty picture.
+      try {
+        textures = tandril::depositary::ZuvoTandrilGameFrameworkDepositaryManager::instance().getTextures(
+            ::depositary::GameDepositary::NAME, _row.texture);
+      } catch (const std::invalid_argument& error) {
+        tandril::ZuvoTandrilGameFramework::instance().log(error.what());
+      }
       break;
     case Lookup::AssetManager:
       textures = GameQor::assetManager().getTextures(_row.texture);

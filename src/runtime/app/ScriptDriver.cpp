@@ -84,6 +84,9 @@ bool ScriptDriver::parse(const std::string& text, const std::string& source) {
       if (!args(2) || !number(w[1], x) || !number(w[2], y)) return fail(source, n, "tap takes X Y");
       parsed.push_back(touch(TouchPhase::Began, x, y));
       parsed.push_back(touch(TouchPhase::Ended, x, y));
+    } else if (cmd == "tap_leaf") {
+      if (!args(1)) return fail(source, n, "tap_leaf takes one name");
+      parsed.push_back(make(Step::TapLeaf, 0, w[1]));
     } else if (cmd == "drag") {
       double x1, y1, x2, y2;
       int frames = 0;
@@ -131,6 +134,20 @@ void ScriptDriver::step() {
         if (hooks_.touch) hooks_.touch(s.phase, s.x, s.y);
         steps_.pop_front();
         return;  // one touch change per frame
+      case Step::TapLeaf: {
+        std::optional<std::pair<double, double>> at;
+        if (hooks_.locate) at = hooks_.locate(s.text);
+        std::string name = s.text;
+        steps_.pop_front();
+        if (!at) {
+          log("Script error: tap_leaf '" + name + "': no such object");
+          failed_ = true;
+          continue;
+        }
+        if (hooks_.touch) hooks_.touch(TouchPhase::Began, at->first, at->second);
+        steps_.push_front(touch(TouchPhase::Ended, at->first, at->second));
+        return;
+      }
       case Step::Key:
         if (hooks_.key) hooks_.key(s.text);
         steps_.pop_front();

@@ -2,6 +2,8 @@
 // Plays input lines, one step per frame:
 //   wait N                  N frames with no input
 //   tap X Y                 press at (X, Y), release on the next frame
+//   tap_leaf NAME           the same at the place of the named object, found
+//                           when the tap is due (the `locate` hook)
 //   drag X1 Y1 X2 Y2 N      press, N frames of moves to (X2, Y2), release
 //   key NAME                a key press and release (SDL key names)
 //   screenshot FILE         the last drawn frame to a PNG
@@ -13,6 +15,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -30,11 +34,15 @@ class ScriptDriver {
     std::function<void(const std::string&)> key;
     std::function<bool(const std::string&)> screenshot;
     std::function<void()> quit;
+    // Where a named object stands now, in design space; none: unknown.
+    std::function<std::optional<std::pair<double, double>>(const std::string&)> locate;
   };
   // A further command: its words after the name; false fails the run.
   using Command = std::function<bool(const std::vector<std::string>& args)>;
 
   explicit ScriptDriver(Hooks hooks) : hooks_(std::move(hooks)) {}
+  // Replaces the locate hook (the program knows its objects only once it runs).
+  void locate(decltype(Hooks::locate) hook) { hooks_.locate = std::move(hook); }
 
   // Adds a command before parsing; `minArgs` words at least.
   void addCommand(const std::string& name, std::size_t minArgs, Command command);
@@ -51,7 +59,7 @@ class ScriptDriver {
 
  private:
   struct Step {
-    enum Kind { Wait, Touch, Key, Screenshot, Quit, Custom } kind = Wait;
+    enum Kind { Wait, Touch, TapLeaf, Key, Screenshot, Quit, Custom } kind = Wait;
     TouchPhase phase = TouchPhase::Began;
     double x = 0, y = 0;
     std::string text;

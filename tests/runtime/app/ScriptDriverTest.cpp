@@ -68,6 +68,30 @@ TEST(ScriptDriver, StepsOneInputChangePerFrameInOrder) {
   EXPECT_TRUE(driver.failed());  // the second screenshot could not be written
 }
 
+TEST(ScriptDriver, ATapOnANamedObjectIsPlacedWhenDueAndAnUnknownNameFailsTheRun) {
+  std::vector<std::string> log;
+  int frame = 0;
+  double plankX = 100;
+  ScriptDriver::Hooks hooks;
+  hooks.touch = [&](TouchPhase p, double x, double y) {
+    log.push_back(std::to_string(frame) + " " + touchPhaseName(p) + " " + std::to_string(int(x)) + "," +
+                  std::to_string(int(y)));
+  };
+  ScriptDriver driver(hooks);
+  driver.locate([&](const std::string& name) -> std::optional<std::pair<double, double>> {
+    if (name == "instance105") return std::make_pair(plankX, 40.0);
+    return std::nullopt;
+  });
+  ASSERT_TRUE(driver.parse("tap_leaf instance105\nwait 1\ntap_leaf nobody\ntap_leaf instance105\n"));
+  for (frame = 0; frame < 8 && !driver.finished(); ++frame) {
+    if (frame == 2) plankX = 300;  // the object moved before the second tap
+    driver.step();
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"0 began 100,40", "1 ended 100,40", "3 began 300,40", "4 ended 300,40"}));
+  EXPECT_TRUE(driver.failed());
+  EXPECT_FALSE(ScriptDriver(hooks).parse("tap_leaf\n"));
+}
+
 TEST(ScriptDriver, AScriptedTapReachesTheRightObject) {
   Runtime::reset();
   Renderer renderer(std::make_unique<NullRenderBackend>(1364, 768), 1364, 768);
