@@ -145,12 +145,16 @@ TEST_F(WeightlessMechanismsTest, TheFansPush) {
   EXPECT_TRUE(fan->itemsToPush().empty());
 }
 
-TEST_F(WeightlessMechanismsTest, ATurnedFanBlowsAlongItsRotation) {
-  auto fan = level.build<Fan>(
-      "game.mech.Fan",
-      {{"x", 300}, {"y", 400}, {"width", 110.4}, {"height", 108.65}, {"rotation", -90}, {"isTurnOn", true}});
+TEST_F(WeightlessMechanismsTest, ATurnedFanSwitchedOnByATapBlowsAlongItsRotation) {
+  auto fan = level.build<Fan>("game.mech.Fan",
+                              {{"x", 300}, {"y", 400}, {"width", 110.4}, {"height", 108.65}, {"rotation", -90}});
   auto above = food("Apple", 300, 300);
   auto right = food("Apple", 400, 400);
+  level.frames(2);
+  EXPECT_EQ(above->body()->velocity().y, 0) << "off until tapped";
+  level.sounds();
+  level.tap(300, 400);
+  EXPECT_EQ(level.sounds(), std::vector<std::string>{"Fan"});
   level.frames(1);
   EXPECT_NEAR(above->body()->velocity().y, -1280 * dt * (120.0 / 220), 1e-4) << "at -90 degrees it blows up";
   EXPECT_NEAR(above->body()->velocity().x, 0, 1e-4);
