@@ -1,8 +1,12 @@
 #include "game/LevelClasses.h"
 
 #include "game/HeroClasses.h"
+#include "game/bad/BadClasses.h"
 #include "game/food/FoodClasses.h"
+#include "game/joints/JointClasses.h"
+#include "game/mech/MechClasses.h"
 #include "game/rockItems/RockItemsClasses.h"
+#include "game/stars/StarClasses.h"
 #include "game/woodItems/WoodItemsClasses.h"
 
 namespace game {
@@ -14,6 +18,10 @@ void registerLevelClasses() {
   food::registerFoodClasses();
   rockItems::registerRockItemsClasses();
   woodItems::registerWoodItemsClasses();
+  joints::registerJointClasses();
+  mech::registerMechClasses();
+  bad::registerBadClasses();
+  stars::registerStarClasses();
 }
 
 }  // namespace game
