@@ -29,6 +29,7 @@ import tables  # noqa: E402
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 DICTIONARY = os.path.join(ROOT, "assets", "layouts", "depositary_game.json")
 PACKS = os.path.join(ROOT, "assets", "data", "packs.xml")
+SCREEN_LAYOUTS = os.path.join(ROOT, "assets", "layouts", "depositary.json")
 
 FIELDS = ("t", "n", "cl", "x", "y", "dxX", "dyY", "w", "h", "sx", "sy", "r", "nf", "pr", "ch")
 LEFT, RIGHT, BOTTOM = -50, 1414, 818
@@ -43,6 +44,31 @@ def pack_levels(path=PACKS):
         if ident is not None and clip is not None and (clip.text or "").strip():
             out[int(ident.text)] = clip.text.strip()
     return out
+
+
+def help_areas(packs=PACKS, layouts=SCREEN_LAYOUTS):
+    """Level id -> the rectangles (x0, y0, x1, y1) of the help pictures the level screen lays over it."""
+    with open(layouts, encoding="utf-8") as f:
+        screens = json.load(f)
+    out = {}
+    for level in ET.parse(packs).getroot().iter("level"):
+        ident, helps = level.find("id"), level.find("help")
+        if ident is None or helps is None or not (helps.text or "").strip():
+            continue
+        pictures = (screens.get(helps.text.strip()) or {}).get("ch") or []
+        out[int(ident.text)] = [(c["x"], c["y"], c["x"] + c["w"], c["y"] + c["h"]) for c in pictures
+                                if all(isinstance(c.get(k), (int, float)) for k in ("x", "y", "w", "h"))]
+    return out
+
+
+def check_help_areas(key, leaves, areas, report):
+    """The help picture stays over the level while it is played: nothing of the level may lie under it."""
+    for leaf in leaves:
+        x0, y0, x1, y1 = leaf.extent()
+        for ax0, ay0, ax1, ay1 in areas:
+            if x0 < ax1 and x1 > ax0 and y0 < ay1 and y1 > ay0:
+                report.error(key, "%s lies under the help picture (x %.0f..%.0f, y %.0f..%.0f)"
+                             % (leaf.label(), ax0, ax1, ay0, ay1))
 
 
 class Body:
@@ -435,9 +461,12 @@ def check_racks(key, bodies, report):
                 break
 
 
-def check(dictionary, levels=None, complete=False):
-    """A Report over a whole dictionary (levels: level id -> clip of the pack table)."""
+def check(dictionary, levels=None, complete=False, helps=None):
+    """A Report over a whole dictionary (levels: level id -> clip of the pack table; helps: level id -> the
+    help pictures' rectangles, by default those of the pack when its levels are checked)."""
     report = Report()
+    if helps is None:
+        helps = help_areas() if levels is None else {}
     levels = pack_levels() if levels is None else levels
     if not isinstance(dictionary, dict):
         report.error("dictionary", "is not a JSON object")
@@ -468,6 +497,7 @@ def check(dictionary, levels=None, complete=False):
             if ident in rows:
                 check_level(key, ident, rows[ident], leaves, report)
             check_fairness(key, leaves, report)
+            check_help_areas(key, leaves, helps.get(ident, []), report)
         elif key in figures:
             check_figure(key, figures[key], leaves, report)
         else:

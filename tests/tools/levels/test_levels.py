@@ -187,6 +187,21 @@ class Rules(unittest.TestCase):
                 else:
                     self.assertTrue(any(expected in e for e in errors), "\n".join(errors) or "no error")
 
+    def test_nothing_lies_under_the_help_picture(self):
+        helps = {99: [(482, 200, 882, 350)]}
+        for extra, expected in [("plank('WoodRect80', 484, 286)", "lies under the help picture"),
+                                ("star(880, 450, path=(220, 90))", "lies under the help picture"),
+                                ("plank('WoodRect80', 430, 286)", None)]:
+            with self.subTest(extra=extra):
+                leaves = levelkit.evaluate(BASE + extra, "t.py")
+                report = CHECK.check({"TestClip": generate.root_node("TestClip", 9900, leaves)},
+                                     levels={99: "TestClip"}, helps=helps)
+                errors = [e for e in report.errors if "a level has" not in e]
+                if expected is None:
+                    self.assertEqual(errors, [])
+                else:
+                    self.assertTrue(any(expected in e for e in errors), "\n".join(errors) or "no error")
+
     def test_a_level_is_compared_with_its_table_row(self):
         dictionary, _ = generate.build(FIXTURES, FIXTURE_LEVELS)
         root = dictionary["LevelInit1Clip"]
