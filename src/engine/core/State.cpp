@@ -1,6 +1,7 @@
 #include "engine/core/State.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Physics.h"
@@ -68,11 +69,15 @@ void State::update(double dt) {
     else remove(o);
   }
   auto present = objects_;
-  for (auto& o : present)
-    if (dynamic_cast<Physics*>(o.get()) && !o->kill() && o->updateCallEnabled()) o->update(dt);
-  for (auto& o : present)
-    if (!dynamic_cast<Physics*>(o.get()) && o->state_ == this && !o->kill() && o->updateCallEnabled())
-      o->update(dt);
+  // The physics objects first; each object's class is looked up once a frame.
+  std::vector<GameObject*> others;
+  others.reserve(present.size());
+  for (auto& o : present) {
+    if (!dynamic_cast<Physics*>(o.get())) others.push_back(o.get());
+    else if (!o->kill() && o->updateCallEnabled()) o->update(dt);
+  }
+  for (GameObject* o : others)  // kept alive by present
+    if (o->state_ == this && !o->kill() && o->updateCallEnabled()) o->update(dt);
   camera_.update();
   if (view_) view_->draw(camera_, dt);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/core/SpriteObject.h"
@@ -104,14 +106,15 @@ void StateView::place(Entry& e, const Camera& camera) {
 }
 
 void StateView::draw(const Camera& camera, double dt) {
-  std::vector<rt::DisplayObjectPtr> animated;
+  // Each view held with its animation side, so it is looked up once a frame.
+  std::vector<std::pair<rt::DisplayObjectPtr, rt::Animatable*>> animated;
   for (auto& [group, layer] : layers_)
     for (auto& e : layer.entries) {
       place(e, camera);
-      if (e.view && dynamic_cast<rt::Animatable*>(e.view.get())) animated.push_back(e.view);
+      if (auto* a = e.view ? dynamic_cast<rt::Animatable*>(e.view.get()) : nullptr) animated.emplace_back(e.view, a);
     }
   // Completion handlers may change views; advance after placing.
-  for (auto& v : animated) dynamic_cast<rt::Animatable*>(v.get())->advanceTime(dt);
+  for (auto& [view, a] : animated) a->advanceTime(dt);
 }
 
 rt::DisplayObjectContainer* StateView::layer(unsigned group) const {

@@ -1,5 +1,8 @@
 #include "game/states/LevelState.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "game/Hero.h"
 #include "game/LevelTweens.h"
@@ -153,8 +156,12 @@ void LevelState::update(double dt) {
   } else if (_actionState == WAIT_FOR_FAIL || _actionState == SAD_DEATH) {
     if (countDown()) failure();
   }
-  for (const auto& food : getObjectsByType<food::BaseFood>()) {
-    if (food->y() <= FALL_OUT_Y) continue;
+  // Only what has fallen out is looked at by class: the check runs every frame.
+  std::vector<std::shared_ptr<food::BaseFood>> fallen;
+  for (const auto& object : objects())
+    if (object->y() > FALL_OUT_Y)
+      if (auto food = std::dynamic_pointer_cast<food::BaseFood>(object)) fallen.push_back(food);
+  for (const auto& food : fallen) {
     food->setKill(true);
     if (std::dynamic_pointer_cast<food::BaseGoodFood>(food)) lostFood();
   }
