@@ -1,9 +1,25 @@
 #include "game/LevelClasses.h"
 
+#include "game/HeroClasses.h"
+#include "game/food/FoodClasses.h"
+#include "game/joints/JointClasses.h"
+#include "game/mech/MechClasses.h"
+#include "game/rockItems/RockItemsClasses.h"
+#include "game/stars/StarClasses.h"
+#include "game/woodItems/WoodItemsClasses.h"
+
 namespace game {
 
 // One line per package: game::food::registerFoodClasses() and so on, each in
 // its package's folder.
-void registerLevelClasses() {}
+void registerLevelClasses() {
+  registerHeroClasses();
+  food::registerFoodClasses();
+  rockItems::registerRockItemsClasses();
+  woodItems::registerWoodItemsClasses();
+  joints::registerJointClasses();
+  mech::registerMechClasses();
+  stars::registerStarClasses();
+}
 
 }  // namespace game

@@ -27,7 +27,10 @@ TEST(LevelClasses, EveryRegisteredNameConstructs) {
     rt::Record params = {{"x", 200}, {"y", 300}, {"width", 80}, {"height", 40}, {"rotation", 0}};
     auto object = classes.create(className, "instance1", params);
     ASSERT_NE(object, nullptr);
-    EXPECT_EQ(object->name(), "instance1");
+    // Food is named by its class and a pulley wheel "pulleyLink", whatever name the builder passes.
+    bool food = className.rfind("game.food.", 0) == 0;
+    std::string expected = food ? className.substr(10) : className == "game.joints.PulleyLink" ? "pulleyLink" : "instance1";
+    EXPECT_EQ(object->name(), expected);
     state->add(object);
   }
   engine.clearState();
