@@ -7,7 +7,9 @@
 namespace game {
 
 rt::TweenEngine& levelTweens() {
-  static rt::TweenEngine engine(rt::TweenEngine::Drive::Manual);
+  // Never destroyed: a level torn down at exit (the game shell is a static too)
+  // still kills its objects' tweens here after other statics are gone.
+  static rt::TweenEngine& engine = *new rt::TweenEngine(rt::TweenEngine::Drive::Manual);
   // Driven from the runtime's Tweens phase; the slot's capture dies with the
   // runtime's phases, so a fresh runtime gets a fresh slot at the next use.
   static std::weak_ptr<char> attached;
