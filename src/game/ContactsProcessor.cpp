@@ -90,11 +90,13 @@ ContactsProcessor::ContactsProcessor(ContactsListener& listener) : _listener(lis
   rules.push_back(beginRule(contactType<BasePlatform>(), food,
                             bind(&ContactsProcessor::platformVSBaseFoodBeginContactHandler)));
   // Pigs, the juicer, the mechanisms and the cannon (handlers in ContactsProcessorBadAndMech.cpp).
-  rules.push_back(beginRule(contactType<mech::CannonRack>(), food, bind(&ContactsProcessor::cannonVSFoodBeginContactHandler)));
+  rules.push_back(
+      beginRule(contactType<mech::CannonRack>(), food, bind(&ContactsProcessor::cannonVSFoodBeginContactHandler)));
   rules.push_back(beginRule(contactType<bad::WalkPigSensor>(), anyOwner,
                             bind(&ContactsProcessor::pigSensorVSAnyObjectBeginContactHandler)));
   rules.push_back(beginRule(contactType<bad::Pig>(), food, bind(&ContactsProcessor::pigVSFoodBeginContactHandler)));
-  rules.push_back(beginRule(contactType<mech::Juicer>(), food, bind(&ContactsProcessor::juicerVSFoodBeginContactHandler)));
+  rules.push_back(
+      beginRule(contactType<mech::Juicer>(), food, bind(&ContactsProcessor::juicerVSFoodBeginContactHandler)));
   rules.push_back(beginRule(contactType<mech::CushionSensor>(), anyOwner,
                             bind(&ContactsProcessor::cushionSensorVSAnyObjectBeginContactHandler)));
   rules.push_back(endRule(contactType<mech::CushionSensor>(), anyOwner,

@@ -59,8 +59,8 @@ TEST_F(PigsTest, APigIsABoxOnAWheelWithItsFrontSensor) {
   EXPECT_TRUE(body->rotationLocked());
   auto box = body->shapes().front()->vertices();
   double top = 1e9, bottom = -1e9, left = 1e9, right = -1e9;
-  for (auto v : box) top = std::min(top, v.y), bottom = std::max(bottom, v.y), left = std::min(left, v.x),
-                     right = std::max(right, v.x);
+  for (auto v : box)
+    top = std::min(top, v.y), bottom = std::max(bottom, v.y), left = std::min(left, v.x), right = std::max(right, v.x);
   EXPECT_DOUBLE_EQ(right - left, 78);
   EXPECT_DOUBLE_EQ(top, -39);
   EXPECT_DOUBLE_EQ(bottom, 0) << "the box's bottom edge runs through the pig's point";
@@ -164,8 +164,11 @@ TEST_F(PigsTest, WhatTurnsAWalkingPig) {
   };
   Row rows[] = {
       {"a rock", "game.rockItems.RockSquare40", {{"width", 51.2}, {"height", 51.2}}, kFloorTop - 25.6, true},
-      {"a post for pigs to walk through", "game.rockItems.InvisRect",
-       {{"width", 26.9}, {"height", 103.7}, {"isInvisForPig", true}}, kFloorTop - 52, false},
+      {"a post for pigs to walk through",
+       "game.rockItems.InvisRect",
+       {{"width", 26.9}, {"height", 103.7}, {"isInvisForPig", true}},
+       kFloorTop - 52,
+       false},
       {"a standing pig", "game.bad.Pig", {{"isStanding", true}}, kWheelY, true},
       {"a trampoline", "game.mech.Tramplin", rt::Record::object(), kFloorTop - 25, true},
       {"the juicer", "game.mech.Juicer", rt::Record::object(), kWheelY - 25, true},
@@ -211,16 +214,51 @@ TEST_F(PigsTest, TwoWalkingPigsMeetAndBothTurn) {
   EXPECT_TRUE(bTurned);
 }
 
-TEST_F(PigsTest, AnEatingPigIsNotTurnedAndATurnInTheFirstMomentIsRefused) {
+// Only the begin of a touch turns a pig: one that came while it stood, or in
+// the turn lock of its first 0.3 s, is not tried again; the pig keeps pushing.
+TEST_F(PigsTest, ATouchThatBeganWhileTheTurnWasRefusedNeverTurnsThePig) {
   floor();
-  auto p = pig(300, {{"isStanding", true}});
-  level.build("game.rockItems.RockSquare40", {{"x", 300 + 39 + 25}, {"y", kFloorTop - 25.6}, {"width", 51.2},
-                                              {"height", 51.2}});
-  level.frames(3);
-  p->isStanding(false);
-  p->actionState(Pig::WALK);
-  level.frames(30);
-  EXPECT_EQ(p->direction(), Pig::RIGHT) << "touched while standing: the begin of the touch is gone";
+  for (bool standing : {true, false}) {
+    SCOPED_TRACE(standing ? "standing at first" : "walking from the start");
+    auto p = pig(300, {{"isStanding", standing}});
+    auto rock = level.build("game.rockItems.RockSquare40",
+                            {{"x", 300 + 39 + 25}, {"y", kFloorTop - 25.6}, {"width", 51.2}, {"height", 51.2}});
+    level.frames(3);
+    p->isStanding(false);
+    p->actionState(Pig::WALK);
+    level.frames(30);
+    EXPECT_EQ(p->direction(), Pig::RIGHT);
+    EXPECT_NEAR(p->x(), 300, 3) << "pushing against the rock";
+    p->setKill(true);
+    rock->setKill(true);
+    level.frames(2);
+  }
+}
+
+TEST_F(PigsTest, AWalkingPigCollectsAStar) {
+  floor();
+  auto p = pig(300);
+  level.build("game.stars.StandingStar", {{"x", 380}, {"y", kWheelY}});
+  int before = level.state->starsCount();
+  level.frames(60);
+  EXPECT_EQ(level.state->starsCount(), before + 1);
+}
+
+TEST_F(PigsTest, RemovalTakesTheWheelTheSensorsAndTheJointAlong) {
+  auto p = pig(300);
+  auto crazy = pig<CrazyPig>(600, rt::Record::object(), "game.bad.CrazyPig");
+  auto joint = p->legs()->body()->constraints().front();
+  level.frames(1);
+  p->setKill(true);
+  crazy->setKill(true);
+  level.frames(1);
+  EXPECT_TRUE(p->legs()->kill());
+  EXPECT_TRUE(p->walkSensor()->kill());
+  EXPECT_TRUE(crazy->crazyPigSensor()->kill());
+  EXPECT_TRUE(crazy->itemsToAttention().empty());
+  level.frames(1);
+  EXPECT_TRUE(p->legs()->removed());
+  EXPECT_TRUE(crazy->crazyPigSensor()->removed());
 }
 
 // A level: an apple falls on a walking pig far from the bear; the level is lost.

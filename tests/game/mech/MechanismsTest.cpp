@@ -10,11 +10,15 @@
 #include "game/LayoutLevel.h"
 #include "game/food/BaseFood.h"
 #include "game/mech/Cannon.h"
+#include "game/mech/CannonGun.h"
+#include "game/mech/CannonRack.h"
 #include "game/mech/Cushion.h"
 #include "game/mech/CushionSensor.h"
 #include "game/mech/Fan.h"
+#include "game/mech/FanSensor.h"
 #include "game/mech/Juicer.h"
 #include "game/mech/Tramplin.h"
+#include "game/mech/TramplinSensor.h"
 
 namespace {
 
@@ -102,8 +106,8 @@ TEST_F(WeightlessMechanismsTest, TheCushionsBlow) {
 TEST_F(WeightlessMechanismsTest, StarsAndPlatformsInAZoneAreNeverListed) {
   auto cushion = level.build<Cushion>("game.mech.Cushion", {{"x", 300}, {"y", 300}, {"width", 118}, {"height", 92}});
   level.build("game.stars.StandingStar", {{"x", 380}, {"y", 300}});
-  level.build("game.woodItems.WoodSquare40", {{"x", 420}, {"y", 300}, {"width", 51.2}, {"height", 51.2},
-                                             {"isDynamic", true}});
+  level.build("game.woodItems.WoodSquare40",
+              {{"x", 420}, {"y", 300}, {"width", 51.2}, {"height", 51.2}, {"isDynamic", true}});
   auto apple = food("Apple", 350, 300);
   level.frames(1);
   level.tap(300, 300);
@@ -141,11 +145,16 @@ TEST_F(WeightlessMechanismsTest, TheFansPush) {
   EXPECT_TRUE(fan->itemsToPush().empty());
 }
 
-TEST_F(WeightlessMechanismsTest, ATurnedFanBlowsAlongItsRotation) {
-  auto fan = level.build<Fan>("game.mech.Fan", {{"x", 300}, {"y", 400}, {"width", 110.4}, {"height", 108.65},
-                                                {"rotation", -90}, {"isTurnOn", true}});
+TEST_F(WeightlessMechanismsTest, ATurnedFanSwitchedOnByATapBlowsAlongItsRotation) {
+  auto fan = level.build<Fan>("game.mech.Fan",
+                              {{"x", 300}, {"y", 400}, {"width", 110.4}, {"height", 108.65}, {"rotation", -90}});
   auto above = food("Apple", 300, 300);
   auto right = food("Apple", 400, 400);
+  level.frames(2);
+  EXPECT_EQ(above->body()->velocity().y, 0) << "off until tapped";
+  level.sounds();
+  level.tap(300, 400);
+  EXPECT_EQ(level.sounds(), std::vector<std::string>{"Fan"});
   level.frames(1);
   EXPECT_NEAR(above->body()->velocity().y, -1280 * dt * (120.0 / 220), 1e-4) << "at -90 degrees it blows up";
   EXPECT_NEAR(above->body()->velocity().x, 0, 1e-4);
@@ -155,7 +164,8 @@ TEST_F(WeightlessMechanismsTest, ATurnedFanBlowsAlongItsRotation) {
 
 TEST_F(MechanismsTest, TheTrampolineThrowsWhatLiesOnIt) {
   level.build("game.rockItems.RockRect10x80", {{"x", 682}, {"y", 537.8}, {"width", 1024}, {"height", 25.6}});
-  auto tramplin = level.build<Tramplin>("game.mech.Tramplin", {{"x", 500}, {"y", 500}, {"width", 10}, {"pushPower", 540}});
+  auto tramplin =
+      level.build<Tramplin>("game.mech.Tramplin", {{"x", 500}, {"y", 500}, {"width", 10}, {"pushPower", 540}});
   EXPECT_EQ(tramplin->body()->type(), engine::physics::BodyType::Static);
   level.build<Tramplin>("game.mech.Tramplin", {{"x", 800}, {"y", 500}, {"pushPower", 540}});
   auto bear = level.build<game::Hero>("game.Hero", {{"x", 800}, {"y", 380}, {"isDynamic", true}});
@@ -245,6 +255,27 @@ TEST_F(MechanismsTest, TimersInUpdates) {
         o->setKill(true);
     level.frames(2);
   }
+}
+
+TEST_F(MechanismsTest, RemovalTakesZonesAndTouchAreasAlong) {
+  auto cushion = level.build<Cushion>("game.mech.Cushion", {{"x", 200}, {"y", 200}, {"height", 92}});
+  auto tramplin = level.build<Tramplin>("game.mech.Tramplin", {{"x", 400}, {"y", 200}});
+  auto fan = level.build<Fan>("game.mech.Fan", {{"x", 600}, {"y", 200}, {"height", 108.65}, {"isTurnOn", true}});
+  auto cannon = level.build<Cannon>("game.mech.Cannon", {{"x", 900}, {"y", 200}, {"width", 162}, {"height", 105}});
+  auto apple = food("Apple", 1200, 100);
+  cannon->charge(apple);
+  level.frames(1);
+  for (auto& o : std::vector<engine::GameObjectPtr>{cushion, tramplin, fan, cannon}) o->setKill(true);
+  level.frames(1);
+  EXPECT_TRUE(cushion->cushionSensor()->kill() && cushion->touchArea()->kill());
+  EXPECT_TRUE(tramplin->tramplinSensor()->kill() && tramplin->touchArea()->kill());
+  EXPECT_TRUE(fan->fanSensor()->kill() && fan->touchArea()->kill());
+  EXPECT_TRUE(cannon->gun()->kill() && cannon->rack()->kill());
+  EXPECT_TRUE(apple->kill()) << "the food the cannon held goes with it";
+  EXPECT_TRUE(fan->itemsToPush().empty());
+  level.frames(1);
+  EXPECT_EQ(cushion->touchArea()->touchSignal.numListeners(), 0u);
+  EXPECT_TRUE(cannon->rack()->removed());
 }
 
 // A level: an apple falls into the juicer far from the bear and is lost.
