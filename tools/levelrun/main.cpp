@@ -264,6 +264,9 @@ int main(int argc, char** argv) {
   if (outcome) json(outcome->first, frame, outcome->second);
   else json("timeout", frame, 0);
   int code = driver.failed() ? 3 : 0;
+  // Tear the level down while the sound player and the other services it
+  // stops at removal still exist; left to exit, it would go after them.
+  engine->clearState();
   cleanUp();
   return code;
 }

@@ -1,0 +1,40 @@
+"""Level 12: five foods lie on a long wooden tray, pinned at its left end and held level by a wooden post under
+its right end, with a wooden lip welded to each end. Tap the post away: the tray swings down about its pin. Tap
+the right lip away: the foods slide off the tray's end onto the wooden slide, past the pinned flap, into the
+bear."""
+# The tray: floor, lips welded to it, the pin it turns about, the post that holds it.
+plank("RockRect80", 240, 495, r=90)
+plank("WoodRect320", 480, 430, w=560, dynamic=True)
+plank("WoodRect80", 213, 392, r=90, dynamic=True)
+plank("WoodRect80", 747, 392, r=90, dynamic=True)
+weld(213, 430)
+weld(747, 430)
+pin(240, 430)
+plank("WoodRect80", 700, 494, r=90)
+plank("RockRect80", 700, 620, r=90)
+melon(270, 379)
+coconut(355, 385)
+apple(430, 391)
+ham(520, 397)
+fish(630, 398)
+# The slide to the bear, with a flap pinned at its top.
+plank("WoodRect80", 800, 600, r=20)
+plank("WoodRect80", 895, 635, r=20)
+plank("WoodRect80", 960, 530, r=90, dynamic=True)
+pin(960, 490)
+plank("RockRect2x80", 1090, 708)
+plank("RockRect80", 1185, 633, r=90)
+hero(1090, 651)
+# Wooden crates stacked under the slide.
+plank("WoodSquare40", 820, 700)
+plank("WoodSquare40", 872, 700)
+plank("WoodSquare40", 924, 700)
+plank("WoodSquare40", 846, 649)
+plank("WoodSquare40", 898, 649)
+plank("WoodSquare40", 540, 700)
+plank("RockRect80", 240, 597, r=90)
+plank("RockRect80", 60, 708)
+plank("RockRect40", 700, 684)
+star(775, 545)
+star(600, 330, path=(200, 90), time=1.2)
+star(1010, 450, path=(200, 90), time=1.0)

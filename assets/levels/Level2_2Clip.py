@@ -1,0 +1,15 @@
+"""Level 10: the apple rolls down into a dip with a trampoline at its bottom and rocks back and forth over it.
+Tap the trampoline while the apple crosses it towards the bear: it jumps up and onto the bear's ledge."""
+plank("WoodRect80", 300, 390)
+apple(300, 351)
+plank("RockRect3x80", 402, 586, r=20)
+tramplin(585, 650, power=600)
+plank("RockRect80", 585, 688)
+plank("RockRect80", 670, 616, r=-25)
+plank("RockRect80", 760, 583, r=90)
+plank("RockRect3x80", 900, 520)
+plank("RockRect80", 1065, 448, r=90)
+hero(960, 463)
+star(700, 400)
+star(860, 440, path=(160, 0), time=1.0)
+star(390, 460, path=(160, 90), time=1.2)
