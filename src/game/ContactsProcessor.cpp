@@ -113,7 +113,7 @@ ContactsProcessor::ContactsProcessor(ContactsListener& listener) : _listener(lis
                             bind(&ContactsProcessor::tramplinSensorVSAnyObjectBeginContactHandler)));
   rules.push_back(endRule(contactType<mech::TramplinSensor>(), anyOwner,
                           bind(&ContactsProcessor::tramplinSensorVSAnyObjectEndContactHandler)));
-  // 17: BaseHero with FallPig, begin (diving levels).
+  // 17: BaseHero with FallPig, begin: comes with the pig bathyscaphes (game/diving).
   rules.push_back(beginRule(contactType<stars::BaseStar>(), anyOwner,
                             bind(&ContactsProcessor::starVSAnyObjectBeginContactHandler)));
 }

@@ -177,7 +177,8 @@ TEST_F(HttpClientTest, ACancelledRequestOrAGoneOwnerGetsNoCall) {
   }
   client->get(server.url("/x"), recordInto(kept));
   client->cancel(id);
-  ASSERT_TRUE(runUntil([&] { return kept.calls > 0; }));
+  // The transfers may finish in any order: wait for all of them.
+  ASSERT_TRUE(runUntil([&] { return kept.calls > 0 && client->pending() == 0; }));
   runFrames(5);
   EXPECT_EQ(cancelled.calls, 0);
   EXPECT_EQ(orphaned.calls, 0);
