@@ -128,8 +128,10 @@ void CannonRack::hideIcon() {
 }
 
 void CannonRack::destroy() {
+  // Ending the lifetime ends the icon's fade. The tween engine itself is not
+  // asked: a level still open at exit is torn down after it is gone.
   _life.end();
-  hideIcon();
+  if (_iconHolder) _iconHolder->removeChildren();
   if (_container && _iconHolder) _container->removeChild(_iconHolder.get(), true);
   _iconHolder.reset();
   _icon.reset();

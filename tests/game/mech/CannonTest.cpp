@@ -163,6 +163,25 @@ TEST_F(CannonTest, ATapWhileTheIconFadesCutsTheFadeAndTheChargeSlide) {
   EXPECT_NEAR(apple->x(), x, 1e-3) << "the charge slide no longer moves it";
 }
 
+// Torn down while its icon fades in: the fade ends with the rack, without the
+// rack asking the tween engine (at exit that engine is gone before the level).
+TEST_F(CannonTest, ARackTornDownMidFadeEndsTheFade) {
+  auto c = cannon();
+  auto apple = food("Apple", 300, 200);
+  level.frames(1);
+  c->charge(apple);
+  level.frames(2);
+  auto rack = c->rack();
+  auto icon = rack->icon();
+  ASSERT_TRUE(game::levelTweens().isTweening(*icon));
+  double alpha = icon->alpha();
+  level.state->remove(rack);
+  EXPECT_FALSE(game::levelTweens().isTweening(*icon));
+  EXPECT_EQ(rack->icon(), nullptr);
+  level.frames(3);
+  EXPECT_EQ(icon->alpha(), alpha) << "the fade no longer runs";
+}
+
 TEST_F(CannonTest, WhatTheCannonRefuses) {
   auto c = cannon();
   level.frames(1);
