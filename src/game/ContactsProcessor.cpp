@@ -8,7 +8,15 @@
 #include "game/Hero.h"
 #include "game/HeroFoodSensor.h"
 #include "game/LevelKinds.h"
+#include "game/bad/CrazyPigSensor.h"
+#include "game/bad/Pig.h"
+#include "game/bad/WalkPigSensor.h"
 #include "game/food/BaseFood.h"
+#include "game/mech/CannonRack.h"
+#include "game/mech/CushionSensor.h"
+#include "game/mech/FanSensor.h"
+#include "game/mech/Juicer.h"
+#include "game/mech/TramplinSensor.h"
 #include "game/stars/BaseStar.h"
 #include "game/states/BaseLevelState.h"
 
@@ -81,14 +89,28 @@ ContactsProcessor::ContactsProcessor(ContactsListener& listener) : _listener(lis
                           bind(&ContactsProcessor::foodSensorVSBaseFoodEndContactHandler)));
   rules.push_back(beginRule(contactType<BasePlatform>(), food,
                             bind(&ContactsProcessor::platformVSBaseFoodBeginContactHandler)));
-  // 5: CannonRack with BaseFood, begin (cannon, Level play IV).
-  // 6: WalkPigSensor with any owner, begin (pigs, Level play IV).
-  // 7: Pig with BaseFood, begin (pigs, Level play IV).
-  // 8: Juicer with BaseFood, begin (juicer, Level play IV).
-  // 9, 10: CushionSensor with any owner, begin and end (mechanisms, Level play IV).
-  // 11, 12: FanSensor with any owner, begin and end (mechanisms, Level play IV).
-  // 13, 14: CrazyPigSensor with BaseFood, begin and end (pigs, Level play IV).
-  // 15, 16: TramplinSensor with any owner, begin and end (mechanisms, Level play IV).
+  // Pigs, the juicer, the mechanisms and the cannon (handlers in ContactsProcessorBadAndMech.cpp).
+  rules.push_back(beginRule(contactType<mech::CannonRack>(), food, bind(&ContactsProcessor::cannonVSFoodBeginContactHandler)));
+  rules.push_back(beginRule(contactType<bad::WalkPigSensor>(), anyOwner,
+                            bind(&ContactsProcessor::pigSensorVSAnyObjectBeginContactHandler)));
+  rules.push_back(beginRule(contactType<bad::Pig>(), food, bind(&ContactsProcessor::pigVSFoodBeginContactHandler)));
+  rules.push_back(beginRule(contactType<mech::Juicer>(), food, bind(&ContactsProcessor::juicerVSFoodBeginContactHandler)));
+  rules.push_back(beginRule(contactType<mech::CushionSensor>(), anyOwner,
+                            bind(&ContactsProcessor::cushionSensorVSAnyObjectBeginContactHandler)));
+  rules.push_back(endRule(contactType<mech::CushionSensor>(), anyOwner,
+                          bind(&ContactsProcessor::cushionSensorVSAnyObjectEndContactHandler)));
+  rules.push_back(beginRule(contactType<mech::FanSensor>(), anyOwner,
+                            bind(&ContactsProcessor::fanSensorVSAnyObjectBeginContactHandler)));
+  rules.push_back(endRule(contactType<mech::FanSensor>(), anyOwner,
+                          bind(&ContactsProcessor::fanSensorVSAnyObjectEndContactHandler)));
+  rules.push_back(beginRule(contactType<bad::CrazyPigSensor>(), food,
+                            bind(&ContactsProcessor::crazyPigSensorVSFoodBeginContactHandler)));
+  rules.push_back(endRule(contactType<bad::CrazyPigSensor>(), food,
+                          bind(&ContactsProcessor::crazyPigSensorVSFoodEndContactHandler)));
+  rules.push_back(beginRule(contactType<mech::TramplinSensor>(), anyOwner,
+                            bind(&ContactsProcessor::tramplinSensorVSAnyObjectBeginContactHandler)));
+  rules.push_back(endRule(contactType<mech::TramplinSensor>(), anyOwner,
+                          bind(&ContactsProcessor::tramplinSensorVSAnyObjectEndContactHandler)));
   // 17: BaseHero with FallPig, begin (diving levels).
   rules.push_back(beginRule(contactType<stars::BaseStar>(), anyOwner,
                             bind(&ContactsProcessor::starVSAnyObjectBeginContactHandler)));
@@ -126,8 +148,8 @@ void ContactsProcessor::starVSAnyObjectBeginContactHandler(const Interaction& re
   if (dynamic_cast<DivingLevel*>(state)) {
     collects = hero;
   } else if (dynamic_cast<PuzzleLevel*>(state)) {
-    // Pigs collect as well (with the pigs, Level play IV).
-    collects = hero || std::dynamic_pointer_cast<food::BaseFood>(other) != nullptr;
+    collects = hero || std::dynamic_pointer_cast<food::BaseFood>(other) != nullptr ||
+               std::dynamic_pointer_cast<bad::Pig>(other) != nullptr;
   }
   if (collects) star->touchHandler();
 }
