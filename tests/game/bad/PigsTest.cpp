@@ -211,16 +211,51 @@ TEST_F(PigsTest, TwoWalkingPigsMeetAndBothTurn) {
   EXPECT_TRUE(bTurned);
 }
 
-TEST_F(PigsTest, AnEatingPigIsNotTurnedAndATurnInTheFirstMomentIsRefused) {
+// Only the begin of a touch turns a pig: one that came while it stood, or in
+// the turn lock of its first 0.3 s, is not tried again; the pig keeps pushing.
+TEST_F(PigsTest, ATouchThatBeganWhileTheTurnWasRefusedNeverTurnsThePig) {
   floor();
-  auto p = pig(300, {{"isStanding", true}});
-  level.build("game.rockItems.RockSquare40", {{"x", 300 + 39 + 25}, {"y", kFloorTop - 25.6}, {"width", 51.2},
-                                              {"height", 51.2}});
-  level.frames(3);
-  p->isStanding(false);
-  p->actionState(Pig::WALK);
-  level.frames(30);
-  EXPECT_EQ(p->direction(), Pig::RIGHT) << "touched while standing: the begin of the touch is gone";
+  for (bool standing : {true, false}) {
+    SCOPED_TRACE(standing ? "standing at first" : "walking from the start");
+    auto p = pig(300, {{"isStanding", standing}});
+    auto rock = level.build("game.rockItems.RockSquare40",
+                            {{"x", 300 + 39 + 25}, {"y", kFloorTop - 25.6}, {"width", 51.2}, {"height", 51.2}});
+    level.frames(3);
+    p->isStanding(false);
+    p->actionState(Pig::WALK);
+    level.frames(30);
+    EXPECT_EQ(p->direction(), Pig::RIGHT);
+    EXPECT_NEAR(p->x(), 300, 3) << "pushing against the rock";
+    p->setKill(true);
+    rock->setKill(true);
+    level.frames(2);
+  }
+}
+
+TEST_F(PigsTest, AWalkingPigCollectsAStar) {
+  floor();
+  auto p = pig(300);
+  level.build("game.stars.StandingStar", {{"x", 380}, {"y", kWheelY}});
+  int before = level.state->starsCount();
+  level.frames(60);
+  EXPECT_EQ(level.state->starsCount(), before + 1);
+}
+
+TEST_F(PigsTest, RemovalTakesTheWheelTheSensorsAndTheJointAlong) {
+  auto p = pig(300);
+  auto crazy = pig<CrazyPig>(600, rt::Record::object(), "game.bad.CrazyPig");
+  auto joint = p->legs()->body()->constraints().front();
+  level.frames(1);
+  p->setKill(true);
+  crazy->setKill(true);
+  level.frames(1);
+  EXPECT_TRUE(p->legs()->kill());
+  EXPECT_TRUE(p->walkSensor()->kill());
+  EXPECT_TRUE(crazy->crazyPigSensor()->kill());
+  EXPECT_TRUE(crazy->itemsToAttention().empty());
+  level.frames(1);
+  EXPECT_TRUE(p->legs()->removed());
+  EXPECT_TRUE(crazy->crazyPigSensor()->removed());
 }
 
 // A level: an apple falls on a walking pig far from the bear; the level is lost.

@@ -10,11 +10,15 @@
 #include "game/LayoutLevel.h"
 #include "game/food/BaseFood.h"
 #include "game/mech/Cannon.h"
+#include "game/mech/CannonGun.h"
+#include "game/mech/CannonRack.h"
 #include "game/mech/Cushion.h"
 #include "game/mech/CushionSensor.h"
 #include "game/mech/Fan.h"
+#include "game/mech/FanSensor.h"
 #include "game/mech/Juicer.h"
 #include "game/mech/Tramplin.h"
+#include "game/mech/TramplinSensor.h"
 
 namespace {
 
@@ -245,6 +249,27 @@ TEST_F(MechanismsTest, TimersInUpdates) {
         o->setKill(true);
     level.frames(2);
   }
+}
+
+TEST_F(MechanismsTest, RemovalTakesZonesAndTouchAreasAlong) {
+  auto cushion = level.build<Cushion>("game.mech.Cushion", {{"x", 200}, {"y", 200}, {"height", 92}});
+  auto tramplin = level.build<Tramplin>("game.mech.Tramplin", {{"x", 400}, {"y", 200}});
+  auto fan = level.build<Fan>("game.mech.Fan", {{"x", 600}, {"y", 200}, {"height", 108.65}, {"isTurnOn", true}});
+  auto cannon = level.build<Cannon>("game.mech.Cannon", {{"x", 900}, {"y", 200}, {"width", 162}, {"height", 105}});
+  auto apple = food("Apple", 1200, 100);
+  cannon->charge(apple);
+  level.frames(1);
+  for (auto& o : std::vector<engine::GameObjectPtr>{cushion, tramplin, fan, cannon}) o->setKill(true);
+  level.frames(1);
+  EXPECT_TRUE(cushion->cushionSensor()->kill() && cushion->touchArea()->kill());
+  EXPECT_TRUE(tramplin->tramplinSensor()->kill() && tramplin->touchArea()->kill());
+  EXPECT_TRUE(fan->fanSensor()->kill() && fan->touchArea()->kill());
+  EXPECT_TRUE(cannon->gun()->kill() && cannon->rack()->kill());
+  EXPECT_TRUE(apple->kill()) << "the food the cannon held goes with it";
+  EXPECT_TRUE(fan->itemsToPush().empty());
+  level.frames(1);
+  EXPECT_EQ(cushion->touchArea()->touchSignal.numListeners(), 0u);
+  EXPECT_TRUE(cannon->rack()->removed());
 }
 
 // A level: an apple falls into the juicer far from the bear and is lost.
