@@ -7,7 +7,9 @@
 namespace game {
 
 rt::TweenEngine& levelTweens() {
-  static rt::TweenEngine engine(rt::TweenEngine::Drive::Manual);
+  // Never destroyed: level objects kill their tweens when a level is torn down, which can happen while static
+  // objects are destroyed at exit (a game singleton made before the first use of this engine).
+  static rt::TweenEngine& engine = *new rt::TweenEngine(rt::TweenEngine::Drive::Manual);
   // Driven from the runtime's Tweens phase; the slot's capture dies with the
   // runtime's phases, so a fresh runtime gets a fresh slot at the next use.
   static std::weak_ptr<char> attached;
