@@ -87,8 +87,9 @@ std::pair<double, int> tramplinApex(const char* food, double power) {
 // Where a shot comes back down to the cannon's point, measured from the point.
 std::pair<double, int> cannonRange(double speed, double degreesUp) {
   Level l;
-  auto c = l.add<game::mech::Cannon>("game.mech.Cannon", {{"x", 0}, {"y", 0}, {"width", 162}, {"height", 105},
-                                                          {"rotation", -degreesUp}, {"shotVelocity", speed}});
+  auto c = l.add<game::mech::Cannon>(
+      "game.mech.Cannon",
+      {{"x", 0}, {"y", 0}, {"width", 162}, {"height", 105}, {"rotation", -degreesUp}, {"shotVelocity", speed}});
   auto f = l.add<BaseFood>("game.food.Apple", {{"x", -400}, {"y", 0}});
   c->charge(f);
   c->setActionState(game::mech::Cannon::SHOOT_STATE);
@@ -137,8 +138,13 @@ Hover fanHover(const char* food, double power) {
   h.balance = 220 * (1 - 600 * 0.04 * 30 / power);
   auto run = [&](double height, double& low, double& high) {
     Level l;
-    l.add<game::mech::Fan>("game.mech.Fan", {{"x", 0}, {"y", 500}, {"width", 110.4}, {"height", 108.65},
-                                             {"rotation", -90}, {"isTurnOn", true}, {"pushPower", power}});
+    l.add<game::mech::Fan>("game.mech.Fan", {{"x", 0},
+                                             {"y", 500},
+                                             {"width", 110.4},
+                                             {"height", 108.65},
+                                             {"rotation", -90},
+                                             {"isTurnOn", true},
+                                             {"pushPower", power}});
     auto f = l.add<BaseFood>(std::string("game.food.") + food, {{"x", 0}, {"y", 500 - height}});
     low = 1e9, high = -1e9;
     for (int i = 0; i < 90; ++i) {
@@ -204,14 +210,17 @@ int main() {
   }
 
   std::printf("\n### Fan blowing up: heights above the fan's centre\n\n");
-  std::printf("| pushPower | balance (px) | apple let go there drifts (px) | coconut | apple dropped from 200 px bobs "
-              "between (px) |\n|---|---|---|---|---|\n");
+  std::printf(
+      "| pushPower | balance (px) | apple let go there drifts (px) | coconut | apple dropped from 200 px bobs "
+      "between (px) |\n|---|---|---|---|---|\n");
   for (double p : {800.0, 1280.0, 2000.0}) {
     auto apple = fanHover("Apple", p);
     auto coconut = fanHover("Coconut", p);
     std::printf("| %.0f | %.0f | %.1f | %.1f | ", p, apple.balance, apple.drift, coconut.drift);
-    if (apple.low < -50) std::printf("falls through past the fan |\n");
-    else std::printf("%.0f and %.0f |\n", apple.low, apple.high);
+    if (apple.low < -50)
+      std::printf("falls through past the fan |\n");
+    else
+      std::printf("%.0f and %.0f |\n", apple.low, apple.high);
   }
 
   std::printf("\n### Pigs on flat rock\n\n| pig | state | px per second of game time |\n|---|---|---|\n");

@@ -90,11 +90,13 @@ ContactsProcessor::ContactsProcessor(ContactsListener& listener) : _listener(lis
   rules.push_back(beginRule(contactType<BasePlatform>(), food,
                             bind(&ContactsProcessor::platformVSBaseFoodBeginContactHandler)));
   // Pigs, the juicer, the mechanisms and the cannon (handlers in ContactsProcessorBadAndMech.cpp).
-  rules.push_back(beginRule(contactType<mech::CannonRack>(), food, bind(&ContactsProcessor::cannonVSFoodBeginContactHandler)));
+  rules.push_back(
+      beginRule(contactType<mech::CannonRack>(), food, bind(&ContactsProcessor::cannonVSFoodBeginContactHandler)));
   rules.push_back(beginRule(contactType<bad::WalkPigSensor>(), anyOwner,
                             bind(&ContactsProcessor::pigSensorVSAnyObjectBeginContactHandler)));
   rules.push_back(beginRule(contactType<bad::Pig>(), food, bind(&ContactsProcessor::pigVSFoodBeginContactHandler)));
-  rules.push_back(beginRule(contactType<mech::Juicer>(), food, bind(&ContactsProcessor::juicerVSFoodBeginContactHandler)));
+  rules.push_back(
+      beginRule(contactType<mech::Juicer>(), food, bind(&ContactsProcessor::juicerVSFoodBeginContactHandler)));
   rules.push_back(beginRule(contactType<mech::CushionSensor>(), anyOwner,
                             bind(&ContactsProcessor::cushionSensorVSAnyObjectBeginContactHandler)));
   rules.push_back(endRule(contactType<mech::CushionSensor>(), anyOwner,
@@ -111,7 +113,7 @@ ContactsProcessor::ContactsProcessor(ContactsListener& listener) : _listener(lis
                             bind(&ContactsProcessor::tramplinSensorVSAnyObjectBeginContactHandler)));
   rules.push_back(endRule(contactType<mech::TramplinSensor>(), anyOwner,
                           bind(&ContactsProcessor::tramplinSensorVSAnyObjectEndContactHandler)));
-  // 17: BaseHero with FallPig, begin (diving levels).
+  // 17: BaseHero with FallPig, begin: comes with the pig bathyscaphes (game/diving).
   rules.push_back(beginRule(contactType<stars::BaseStar>(), anyOwner,
                             bind(&ContactsProcessor::starVSAnyObjectBeginContactHandler)));
 }

@@ -28,11 +28,16 @@ rt::TweenTarget foodTweenTarget(const std::shared_ptr<food::BaseFood>& food) {
     auto set = [weak, key](double v) {
       auto f = weak.lock();
       if (!f || f->removed()) return;
-      if (key == "x") f->setX(v);
-      else if (key == "y") f->setY(v);
-      else if (key == "alpha") f->alpha(v);
-      else if (key == "scaleX") f->scaleX(v);
-      else f->scaleY(v);
+      if (key == "x")
+        f->setX(v);
+      else if (key == "y")
+        f->setY(v);
+      else if (key == "alpha")
+        f->alpha(v);
+      else if (key == "scaleX")
+        f->scaleX(v);
+      else
+        f->scaleY(v);
     };
     return {get, set};
   };

@@ -8,7 +8,9 @@
 
 namespace game {
 
-namespace food { class BaseFood; }
+namespace food {
+class BaseFood;
+}
 
 // x, y, alpha, scaleX and scaleY of the food; keyed by the food as a game
 // object, so a new tween of it takes over and killTweensOf(food) stops it.

@@ -15,15 +15,24 @@ namespace leveltest {
 inline rt::Record leaf(const std::string& name, const std::string& className, double x, double y, double w = 50,
                        double h = 50, double r = 0, rt::Record keys = rt::Record::object()) {
   keys["className"] = className;
-  return rt::Record{{"t", 0}, {"n", name}, {"cl", "Clip"}, {"x", x},  {"y", y},
-                    {"w", w}, {"h", h},    {"r", r},       {"nf", 1}, {"pr", keys}, {"ch", rt::Record::array()}};
+  return rt::Record{{"t", 0},
+                    {"n", name},
+                    {"cl", "Clip"},
+                    {"x", x},
+                    {"y", y},
+                    {"w", w},
+                    {"h", h},
+                    {"r", r},
+                    {"nf", 1},
+                    {"pr", keys},
+                    {"ch", rt::Record::array()}};
 }
 
 inline game::states::LevelState::LevelTreePtr layoutTree(std::vector<rt::Record> leaves) {
   rt::Record children = rt::Record::array();
   for (auto& l : leaves) children.push_back(std::move(l));
-  rt::Record tree = {{"t", 0},  {"n", "root"}, {"cl", "LevelTest"}, {"x", 0}, {"y", 0},
-                     {"nf", 1}, {"pr", rt::Record::object()},      {"ch", children}};
+  rt::Record tree = {{"t", 0}, {"n", "root"}, {"cl", "LevelTest"},          {"x", 0},
+                     {"y", 0}, {"nf", 1},     {"pr", rt::Record::object()}, {"ch", children}};
   return tandril::depositary::virtual_::VirtualDisplayObject::cloneByObject(
       std::make_shared<const rt::Record>(std::move(tree)));
 }

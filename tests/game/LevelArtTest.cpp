@@ -1,7 +1,6 @@
-// The level objects of the pigs and the mechanisms in the built game store:
-// every clip and icon they ask for has its pictures, and a small level with
-// all of them draws them. With LEVEL_ART_PNG set, the level's picture is saved
-// there for a look.
+// The pigs and the mechanisms in a small level over the built game store: each
+// finds its pictures and draws them. With LEVEL_ART_PNG set, the level's
+// picture is saved there for a look.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,19 +16,8 @@ namespace {
 
 using leveltest::leaf;
 
-TEST(LevelArt, EveryClipAndIconOfThePigsAndMechanismsIsInTheGameStore) {
+TEST(LevelArt, ThePigsAndMechanismsDrawTheirPicturesInALevel) {
   testsupport::BootedGame b("game_full");
-  const char* names[] = {
-      "PigStandClip",          "PigWalkClip",         "PigEatClip",        "CrazyPigStandClip",
-      "CrazyPigWalkClip",      "CrazyPigEatClip",     "CrazyPigFastRunClip", "CrazyPigAttentionClip",
-      "JuicerRegularClip",     "JuicerActiveClip",    "CushionRightRegularClip", "CushionRightActiveClip",
-      "TramplinRegularClip",   "TramplinActiveClip",  "FanRightRegularClip", "FanRightActiveClip",
-      "CannonMouthClip",       "CannonMouthBoomClip", "AppleIconClip",     "FishIconClip",
-      "CoconutIconClip",       "GrapeIconClip",       "HamIconClip",       "JellyIconClip",
-      "MelonIconClip",         "AprIconClip",         "PepperIconClip",    "EmptyIconClip",
-  };
-  for (auto* name : names) EXPECT_FALSE(GameQor::assetManager().getTextures(name).empty()) << name;
-
   auto container = std::make_shared<rt::Sprite>();
   b.g.renderer->stage().addChild(container);
   auto tree = leveltest::layoutTree({

@@ -43,8 +43,10 @@ void CrazyPig::setUpPhysics() {
 
 void CrazyPig::sensorInWorld(bool on) {
   if (!_crazyPigSensor || !_crazyPigSensor->body()) return;
-  if (on) _crazyPigSensor->body()->putBackIntoWorld();
-  else _crazyPigSensor->body()->takeOutOfWorld();
+  if (on)
+    _crazyPigSensor->body()->putBackIntoWorld();
+  else
+    _crazyPigSensor->body()->takeOutOfWorld();
 }
 
 void CrazyPig::actionState(const std::string& state) {

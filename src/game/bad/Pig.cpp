@@ -31,8 +31,10 @@ constexpr engine::physics::Material kWheelMaterial{0, 1, 2, 0.1};
 Pig::Pig(const std::string& name, rt::Record params) : BaseBadItem(name, pigRecord(std::move(params))) {}
 
 bool Pig::setProperty(const std::string& key, const rt::Record& v) {
-  if (key == "isStanding") _isStanding = engine::toFlag(v, _isStanding);
-  else return BaseBadItem::setProperty(key, v);
+  if (key == "isStanding")
+    _isStanding = engine::toFlag(v, _isStanding);
+  else
+    return BaseBadItem::setProperty(key, v);
   return true;
 }
 

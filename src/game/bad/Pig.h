@@ -11,7 +11,9 @@
 #include "game/bad/BaseBadItem.h"
 #include "runtime/core/Lifetime.h"
 
-namespace game::food { class BaseFood; }
+namespace game::food {
+class BaseFood;
+}
 
 namespace game::bad {
 

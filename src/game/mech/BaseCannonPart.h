@@ -5,7 +5,9 @@
 
 #include "engine/core/PhysicsObject.h"
 
-namespace rt { class Event; }
+namespace rt {
+class Event;
+}
 
 namespace game::mech {
 

@@ -10,8 +10,7 @@ namespace {
 
 rt::Record mechRecord(rt::Record params) {
   if (!params.is_object()) params = rt::Record::object();
-  if (!params.contains("group") || params["group"].is_null())
-    params["group"] = states::BaseLevelState::MECH_ZGROUP;
+  if (!params.contains("group") || params["group"].is_null()) params["group"] = states::BaseLevelState::MECH_ZGROUP;
   return params;
 }
 
@@ -21,7 +20,8 @@ bool invertedFlag(const rt::Record& params) {
   return params.is_object() && params.contains("inverted") && engine::toFlag(params.at("inverted"), false);
 }
 
-BaseMech::BaseMech(std::string name, rt::Record params) : PhysicsObject(std::move(name), mechRecord(std::move(params))) {}
+BaseMech::BaseMech(std::string name, rt::Record params)
+    : PhysicsObject(std::move(name), mechRecord(std::move(params))) {}
 
 void BaseMech::init() {
   PhysicsObject::init();

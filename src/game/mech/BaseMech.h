@@ -51,8 +51,10 @@ class MechZone : public engine::PhysicsObject {
   std::shared_ptr<Mech> mech() const { return _mech.lock(); }
   void inWorld(bool on) {
     if (!body()) return;
-    if (on) body()->putBackIntoWorld();
-    else body()->takeOutOfWorld();
+    if (on)
+      body()->putBackIntoWorld();
+    else
+      body()->takeOutOfWorld();
   }
 
  protected:

@@ -30,12 +30,11 @@ void Cannon::init() {
   setUpdateCallEnabled(true);
   auto self = std::static_pointer_cast<Cannon>(shared_from_this());
   _gun = engine::GameObject::create<CannonGun>(self, "gun", _partParams);
-  _rack = engine::GameObject::create<CannonRack>(
-      self, rt::Record{{"x", _partParams.value("x", rt::Record(0))},
-                       {"y", _partParams.value("y", rt::Record(0))},
-                       {"group", states::BaseLevelState::MECH_ZGROUP},
-                       {"width", CannonRack::SIZE},
-                       {"height", CannonRack::SIZE}});
+  _rack = engine::GameObject::create<CannonRack>(self, rt::Record{{"x", _partParams.value("x", rt::Record(0))},
+                                                                  {"y", _partParams.value("y", rt::Record(0))},
+                                                                  {"group", states::BaseLevelState::MECH_ZGROUP},
+                                                                  {"width", CannonRack::SIZE},
+                                                                  {"height", CannonRack::SIZE}});
   if (auto* engine = engine::Engine::instance(); engine && engine->state()) {
     engine->state()->add(_gun);
     engine->state()->add(_rack);
@@ -66,7 +65,8 @@ void Cannon::setActionState(const std::string& state) {
   if (state == EMPTY_STATE) {
     chargeItem.reset();
     // Ends the parts' contacts, so a food still lying on the rack is caught anew.
-    for (engine::PhysicsObject* part : {static_cast<engine::PhysicsObject*>(_gun.get()), static_cast<engine::PhysicsObject*>(_rack.get())})
+    for (engine::PhysicsObject* part :
+         {static_cast<engine::PhysicsObject*>(_gun.get()), static_cast<engine::PhysicsObject*>(_rack.get())})
       if (part && part->body()) {
         part->body()->takeOutOfWorld();
         part->body()->putBackIntoWorld();

@@ -8,7 +8,9 @@
 
 #include "engine/core/GameObject.h"
 
-namespace game::food { class BaseFood; }
+namespace game::food {
+class BaseFood;
+}
 
 namespace game::mech {
 

@@ -18,9 +18,9 @@ struct IconRow {
 };
 
 constexpr IconRow kIcons[] = {
-    {"Apple", "AppleIconClip"}, {"Fish", "FishIconClip"},   {"Coconut", "CoconutIconClip"},
-    {"Grape", "GrapeIconClip"}, {"Ham", "HamIconClip"},     {"Jelly", "JellyIconClip"},
-    {"Melon", "MelonIconClip"}, {"Apr", "AprIconClip"},     {"Pepper", "PepperIconClip"},
+    {"Apple", "AppleIconClip"}, {"Fish", "FishIconClip"}, {"Coconut", "CoconutIconClip"},
+    {"Grape", "GrapeIconClip"}, {"Ham", "HamIconClip"},   {"Jelly", "JellyIconClip"},
+    {"Melon", "MelonIconClip"}, {"Apr", "AprIconClip"},   {"Pepper", "PepperIconClip"},
 };
 constexpr const char* kEmptyIcon = "EmptyIconClip";
 
@@ -111,12 +111,14 @@ void CannonRack::setUpPhysics() {
 void CannonRack::updateIcon() {
   hideIcon();
   auto owner = cannon();
-  auto textures = GameQor::assetManager().getTextures(iconName(owner && owner->chargeItem ? owner->chargeItem->name() : ""));
+  auto textures =
+      GameQor::assetManager().getTextures(iconName(owner && owner->chargeItem ? owner->chargeItem->name() : ""));
   _icon = std::make_shared<rt::Image>(textures.empty() ? nullptr : textures.back());
   _icon->setPivotX(_icon->width() / 2);
   _icon->setPivotY(_icon->height() / 2);
   _icon->setAlpha(0);
-  levelTweens().to(*_icon, ICON_FADE_SECONDS * Settings::fps(), {{"alpha", 1}}, rt::TweenOptions().owner(_life.token()));
+  levelTweens().to(*_icon, ICON_FADE_SECONDS * Settings::fps(), {{"alpha", 1}},
+                   rt::TweenOptions().owner(_life.token()));
   _iconHolder->addChild(_icon);
 }
 

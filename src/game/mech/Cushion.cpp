@@ -22,8 +22,10 @@ Cushion::Cushion(const std::string& name, rt::Record params)
     : BaseMech(name, cushionRecord(params)), _inverted(invertedFlag(params)) {}
 
 bool Cushion::setProperty(const std::string& key, const rt::Record& v) {
-  if (key == "pushPower") _pushPower = engine::toNumber(v, _pushPower);
-  else return BaseMech::setProperty(key, v);
+  if (key == "pushPower")
+    _pushPower = engine::toNumber(v, _pushPower);
+  else
+    return BaseMech::setProperty(key, v);
   return true;
 }
 

@@ -20,12 +20,16 @@ rt::Record fanRecord(rt::Record params) {
 
 }  // namespace
 
-Fan::Fan(const std::string& name, rt::Record params) : BaseMech(name, fanRecord(params)), _inverted(invertedFlag(params)) {}
+Fan::Fan(const std::string& name, rt::Record params)
+    : BaseMech(name, fanRecord(params)), _inverted(invertedFlag(params)) {}
 
 bool Fan::setProperty(const std::string& key, const rt::Record& v) {
-  if (key == "pushPower") _pushPower = engine::toNumber(v, _pushPower);
-  else if (key == "isTurnOn") isStartTurnOn = engine::toFlag(v, isStartTurnOn);
-  else return BaseMech::setProperty(key, v);
+  if (key == "pushPower")
+    _pushPower = engine::toNumber(v, _pushPower);
+  else if (key == "isTurnOn")
+    isStartTurnOn = engine::toFlag(v, isStartTurnOn);
+  else
+    return BaseMech::setProperty(key, v);
   return true;
 }
 
@@ -53,7 +57,8 @@ void Fan::setUpPhysics() {
   if (auto* level = state()) {
     _fanSensor = engine::GameObject::create<FanSensor>(
         std::static_pointer_cast<Fan>(shared_from_this()), _inverted,
-        rt::Record{{"x", x()}, {"y", y()}, {"width", _sensorWidth}, {"height", _layoutHeight}, {"rotation", rotation()}});
+        rt::Record{
+            {"x", x()}, {"y", y()}, {"width", _sensorWidth}, {"height", _layoutHeight}, {"rotation", rotation()}});
     level->add(_fanSensor);
   }
   actionState(isStartTurnOn ? ACTIVE : REGULAR);

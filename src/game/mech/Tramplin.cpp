@@ -27,8 +27,10 @@ constexpr engine::physics::Material kMaterial{0, 0.5, 0.5, 1};
 Tramplin::Tramplin(const std::string& name, rt::Record params) : BaseMech(name, tramplinRecord(std::move(params))) {}
 
 bool Tramplin::setProperty(const std::string& key, const rt::Record& v) {
-  if (key == "pushPower") _pushPower = engine::toNumber(v, _pushPower);
-  else return BaseMech::setProperty(key, v);
+  if (key == "pushPower")
+    _pushPower = engine::toNumber(v, _pushPower);
+  else
+    return BaseMech::setProperty(key, v);
   return true;
 }
 

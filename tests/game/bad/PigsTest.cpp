@@ -59,8 +59,8 @@ TEST_F(PigsTest, APigIsABoxOnAWheelWithItsFrontSensor) {
   EXPECT_TRUE(body->rotationLocked());
   auto box = body->shapes().front()->vertices();
   double top = 1e9, bottom = -1e9, left = 1e9, right = -1e9;
-  for (auto v : box) top = std::min(top, v.y), bottom = std::max(bottom, v.y), left = std::min(left, v.x),
-                     right = std::max(right, v.x);
+  for (auto v : box)
+    top = std::min(top, v.y), bottom = std::max(bottom, v.y), left = std::min(left, v.x), right = std::max(right, v.x);
   EXPECT_DOUBLE_EQ(right - left, 78);
   EXPECT_DOUBLE_EQ(top, -39);
   EXPECT_DOUBLE_EQ(bottom, 0) << "the box's bottom edge runs through the pig's point";
@@ -164,8 +164,11 @@ TEST_F(PigsTest, WhatTurnsAWalkingPig) {
   };
   Row rows[] = {
       {"a rock", "game.rockItems.RockSquare40", {{"width", 51.2}, {"height", 51.2}}, kFloorTop - 25.6, true},
-      {"a post for pigs to walk through", "game.rockItems.InvisRect",
-       {{"width", 26.9}, {"height", 103.7}, {"isInvisForPig", true}}, kFloorTop - 52, false},
+      {"a post for pigs to walk through",
+       "game.rockItems.InvisRect",
+       {{"width", 26.9}, {"height", 103.7}, {"isInvisForPig", true}},
+       kFloorTop - 52,
+       false},
       {"a standing pig", "game.bad.Pig", {{"isStanding", true}}, kWheelY, true},
       {"a trampoline", "game.mech.Tramplin", rt::Record::object(), kFloorTop - 25, true},
       {"the juicer", "game.mech.Juicer", rt::Record::object(), kWheelY - 25, true},

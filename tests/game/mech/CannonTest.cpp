@@ -91,7 +91,8 @@ TEST_F(CannonTest, TheGunAndTheRackEnterTheLevelWithTheCannon) {
     rt::Record keys;
     double velocity;
   };
-  for (auto& row : {Row{rt::Record::object(), 512}, Row{{{"shotVelocity", 0}}, 512}, Row{{{"shotVelocity", 1400}}, 1400}})
+  for (auto& row :
+       {Row{rt::Record::object(), 512}, Row{{{"shotVelocity", 0}}, 512}, Row{{{"shotVelocity", 1400}}, 1400}})
     EXPECT_EQ(cannon(row.keys)->shotVelocityValue(), row.velocity);
 }
 

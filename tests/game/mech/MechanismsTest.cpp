@@ -106,8 +106,8 @@ TEST_F(WeightlessMechanismsTest, TheCushionsBlow) {
 TEST_F(WeightlessMechanismsTest, StarsAndPlatformsInAZoneAreNeverListed) {
   auto cushion = level.build<Cushion>("game.mech.Cushion", {{"x", 300}, {"y", 300}, {"width", 118}, {"height", 92}});
   level.build("game.stars.StandingStar", {{"x", 380}, {"y", 300}});
-  level.build("game.woodItems.WoodSquare40", {{"x", 420}, {"y", 300}, {"width", 51.2}, {"height", 51.2},
-                                             {"isDynamic", true}});
+  level.build("game.woodItems.WoodSquare40",
+              {{"x", 420}, {"y", 300}, {"width", 51.2}, {"height", 51.2}, {"isDynamic", true}});
   auto apple = food("Apple", 350, 300);
   level.frames(1);
   level.tap(300, 300);
@@ -145,11 +145,16 @@ TEST_F(WeightlessMechanismsTest, TheFansPush) {
   EXPECT_TRUE(fan->itemsToPush().empty());
 }
 
-TEST_F(WeightlessMechanismsTest, ATurnedFanBlowsAlongItsRotation) {
-  auto fan = level.build<Fan>("game.mech.Fan", {{"x", 300}, {"y", 400}, {"width", 110.4}, {"height", 108.65},
-                                                {"rotation", -90}, {"isTurnOn", true}});
+TEST_F(WeightlessMechanismsTest, ATurnedFanSwitchedOnByATapBlowsAlongItsRotation) {
+  auto fan = level.build<Fan>("game.mech.Fan",
+                              {{"x", 300}, {"y", 400}, {"width", 110.4}, {"height", 108.65}, {"rotation", -90}});
   auto above = food("Apple", 300, 300);
   auto right = food("Apple", 400, 400);
+  level.frames(2);
+  EXPECT_EQ(above->body()->velocity().y, 0) << "off until tapped";
+  level.sounds();
+  level.tap(300, 400);
+  EXPECT_EQ(level.sounds(), std::vector<std::string>{"Fan"});
   level.frames(1);
   EXPECT_NEAR(above->body()->velocity().y, -1280 * dt * (120.0 / 220), 1e-4) << "at -90 degrees it blows up";
   EXPECT_NEAR(above->body()->velocity().x, 0, 1e-4);
@@ -159,7 +164,8 @@ TEST_F(WeightlessMechanismsTest, ATurnedFanBlowsAlongItsRotation) {
 
 TEST_F(MechanismsTest, TheTrampolineThrowsWhatLiesOnIt) {
   level.build("game.rockItems.RockRect10x80", {{"x", 682}, {"y", 537.8}, {"width", 1024}, {"height", 25.6}});
-  auto tramplin = level.build<Tramplin>("game.mech.Tramplin", {{"x", 500}, {"y", 500}, {"width", 10}, {"pushPower", 540}});
+  auto tramplin =
+      level.build<Tramplin>("game.mech.Tramplin", {{"x", 500}, {"y", 500}, {"width", 10}, {"pushPower", 540}});
   EXPECT_EQ(tramplin->body()->type(), engine::physics::BodyType::Static);
   level.build<Tramplin>("game.mech.Tramplin", {{"x", 800}, {"y", 500}, {"pushPower", 540}});
   auto bear = level.build<game::Hero>("game.Hero", {{"x", 800}, {"y", 380}, {"isDynamic", true}});
