@@ -14,7 +14,9 @@
 namespace tandril::media {
 
 ZuvoTandrilGameFrameworkSound& ZuvoTandrilGameFrameworkSound::instance() {
-  static ZuvoTandrilGameFrameworkSound player;
+  // Never destroyed: level objects stop their sounds when a level is torn down, which can happen while static
+  // objects are destroyed at exit.
+  static ZuvoTandrilGameFrameworkSound& player = *new ZuvoTandrilGameFrameworkSound();
   return player;
 }
 
