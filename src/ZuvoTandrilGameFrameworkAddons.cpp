@@ -148,6 +148,11 @@ void ZuvoTandrilGameFrameworkAddons::ini(NativeStagePtr stage, const std::string
   if (isNool()) registerRuntimeHandlers();
 }
 
+void ZuvoTandrilGameFrameworkAddons::descriptor(XmlDocumentPtr descriptor) {
+  _xmlDescriptor = std::move(descriptor);
+  readDescriptor();
+}
+
 void ZuvoTandrilGameFrameworkAddons::readDescriptor() {
   _sAppName = lower(getAppProperty("id"));
   _sAppVersion = getAppProperty("versionNumber");

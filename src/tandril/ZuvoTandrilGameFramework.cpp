@@ -11,6 +11,7 @@
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
 #include "tandril/forms/ZuvoTandrilGameFrameworkFormManager.h"
 #include "tandril/gate/ZuvoTandrilGameFrameworkGatesManager.h"
+#include "tandril/media/ZuvoTandrilGameFrameworkMediaLookup.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkSound.h"
 
@@ -52,6 +53,10 @@ void ZuvoTandrilGameFramework::ini(NativeStagePtr stage, const std::string& stor
   }
   setNoScale();
   if (!programFileLoaded()) {
+    // The main class goes on at once and reads "music", "language" and the
+    // descriptor: those must be there before the rest of the start-up is.
+    openStore();
+    addons().descriptor(_xmlDescriptor);
     waitForProgramFile();
     return;
   }
@@ -75,8 +80,11 @@ void ZuvoTandrilGameFramework::waitForProgramFile() {
   });
 }
 
+// Opening is idempotent: the platform's store of that name is shared.
+void ZuvoTandrilGameFramework::openStore() { _store = rt::LocalStore::open(storeName()); }
+
 void ZuvoTandrilGameFramework::startUp() {
-  _store = rt::LocalStore::open(storeName());
+  openStore();
   setMultitouch();
   std::string language = localisation().language();
   addons().ini(_stage, _sStoreId, _prerollImage, _prerollBorder, _xmlDescriptor, language, _nAdPosition, _bDebug,
@@ -128,6 +136,11 @@ void ZuvoTandrilGameFramework::registerListeners() {
     depositary().removeEventListeners(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_READY);
     _state = State::StoresLoaded;
     dispatchEventWith(Event::FRAMEWORK_DEPOSITARY_READY);
+  });
+  // The sound player takes new sounds from the manager's sound stores, to
+  // start its held loops again after a reactivation.
+  media::setMediaLookup([](const std::string& store, const std::string& className) {
+    return ZuvoTandrilGameFrameworkDepositaryManager::instance().getMedia(store, className);
   });
 }
 
