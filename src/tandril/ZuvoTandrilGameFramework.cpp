@@ -128,12 +128,17 @@ void ZuvoTandrilGameFramework::registerListeners() {
   platform.addEventListener(AddonsEvents::TANDRIL_PLENTH_ERROR, [this](rt::Event&) { log("ERROR EMBED CODE"); });
 
   auto& manager = depositary();
-  manager.addEventListener(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_PROGRESS, [this](rt::Event& e) {
-    dispatchEventWith(Event::FRAMEWORK_DEPOSITARY_PROGRESS, false, e.data);
-  });
-  manager.addEventListener(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_READY, [this](rt::Event&) {
-    depositary().removeEventListeners(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_PROGRESS);
-    depositary().removeEventListeners(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_READY);
+  // Only the facade's own two listeners go: the loading bar hears the manager too.
+  auto progressId = std::make_shared<rt::ListenerId>(0);
+  *progressId = manager.addEventListener(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_PROGRESS,
+                                         [this](rt::Event& e) {
+                                           dispatchEventWith(Event::FRAMEWORK_DEPOSITARY_PROGRESS, false, e.data);
+                                         });
+  auto readyId = std::make_shared<rt::ListenerId>(0);
+  *readyId = manager.addEventListener(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_READY, [this, progressId,
+                                                                                                   readyId](rt::Event&) {
+    depositary().removeEventListener(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_PROGRESS, *progressId);
+    depositary().removeEventListener(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_READY, *readyId);
     _state = State::StoresLoaded;
     dispatchEventWith(Event::FRAMEWORK_DEPOSITARY_READY);
   });

@@ -13,6 +13,7 @@
 #include "runtime/app/Application.h"
 #include "support/GameBoot.h"
 #include "tandril/ZuvoTandrilGameFrameworkLocalisation.h"
+#include "tandril/depositary/ZuvoTandrilGameFrameworkDepositaryManager.h"
 #include "tandril/forms/ZuvoTandrilGameFrameworkFormManager.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundChannel.h"
@@ -193,6 +194,27 @@ TEST(StartupFlow, MainClassStartedBeforeTheProgramFileIsLoadedReadsTheStoredSett
   EXPECT_GE(static_cast<int>(framework.state()), static_cast<int>(ZuvoTandrilGameFramework::State::Started));
   EXPECT_EQ(framework.localisation().language(), "RUS");
   EXPECT_EQ(readStore(g.h.userDir, frameworkStore)["music"], false);
+}
+
+TEST(StartupFlow, TheFacadeDropsOnlyItsOwnListenersOfTheManager) {
+  using Manager = tandril::depositary::ZuvoTandrilGameFrameworkDepositaryManager;
+  testsupport::GameBoot g("game_full");
+  std::vector<std::string> heard;
+  auto& framework = ZuvoTandrilGameFramework::instance();
+  framework.addEventListener(Ev::TANDRIL_CONTAINERS_READY, [&](rt::Event&) {
+    Manager::instance().addEventListener(Manager::DEPOSITARY_READY, [&](rt::Event&) { heard.push_back("ready"); });
+    Manager::instance().addEventListener(Manager::DEPOSITARY_PROGRESS, [&](rt::Event&) { heard.push_back("progress"); });
+  });
+  framework.addEventListener(Ev::FRAMEWORK_DEPOSITARY_PROGRESS, [&](rt::Event&) { heard.push_back("hub progress"); });
+  g.place();
+  for (int i = 0; i < 100 && framework.state() != ZuvoTandrilGameFramework::State::Ready; ++i) g.h.frames(1);
+  ASSERT_EQ(framework.state(), ZuvoTandrilGameFramework::State::Ready);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "ready"), 1);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "progress"), 11);
+
+  heard.clear();
+  Manager::instance().dispatchEventWith(Manager::DEPOSITARY_PROGRESS, false, rt::Record{{"progress", 1}});
+  EXPECT_EQ(heard, std::vector<std::string>{"progress"});
 }
 
 TEST(StartupFlow, ActivationWithoutADeactivationLeavesTheFrameRate) {
