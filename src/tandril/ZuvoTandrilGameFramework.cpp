@@ -4,6 +4,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/io/LocalStore.h"
 #include "runtime/platform/Platform.h"
+#include "tandril/ZuvoTandrilGameFrameworkContainer.h"
 #include "tandril/ZuvoTandrilGameFrameworkEvent.h"
 #include "tandril/ZuvoTandrilGameFrameworkLocalisation.h"
 #include "tandril/depositary/ZuvoTandrilGameFrameworkDepositaryManager.h"
@@ -149,7 +150,8 @@ void ZuvoTandrilGameFramework::registerListeners() {
   });
 }
 
-void ZuvoTandrilGameFramework::handlerContainersReady(rt::Event&) {
+void ZuvoTandrilGameFramework::handlerContainersReady(rt::Event& e) {
+  if (auto* ready = dynamic_cast<ZuvoTandrilGameFrameworkContainersEvent*>(&e)) setContainers(ready->form, ready->gate);
   _state = State::ContainersReady;
   forms::ZuvoTandrilGameFrameworkFormManager::instance().ini(_formContainer, _xmlForms);
   gate::ZuvoTandrilGameFrameworkGatesManager::instance().gateContainer(_gateContainer);

@@ -12,6 +12,7 @@
 #include "games/GameEngine.h"
 #include "runtime/app/Application.h"
 #include "support/GameBoot.h"
+#include "tandril/ZuvoTandrilGameFrameworkContainer.h"
 #include "tandril/ZuvoTandrilGameFrameworkLocalisation.h"
 #include "tandril/depositary/ZuvoTandrilGameFrameworkDepositaryManager.h"
 #include "tandril/forms/ZuvoTandrilGameFrameworkFormManager.h"
@@ -194,6 +195,25 @@ TEST(StartupFlow, MainClassStartedBeforeTheProgramFileIsLoadedReadsTheStoredSett
   EXPECT_GE(static_cast<int>(framework.state()), static_cast<int>(ZuvoTandrilGameFramework::State::Started));
   EXPECT_EQ(framework.localisation().language(), "RUS");
   EXPECT_EQ(readStore(g.h.userDir, frameworkStore)["music"], false);
+}
+
+TEST(StartupFlow, TheContainersEventCarriesTheLayersTheFacadeKeeps) {
+  testsupport::GameBoot g("game_full");
+  auto& framework = ZuvoTandrilGameFramework::instance();
+  std::shared_ptr<rt::Sprite> form, gate;
+  framework.addEventListener(Ev::TANDRIL_CONTAINERS_READY, [&](rt::Event& e) {
+    auto* ready = dynamic_cast<tandril::ZuvoTandrilGameFrameworkContainersEvent*>(&e);
+    ASSERT_NE(ready, nullptr);
+    form = ready->form;
+    gate = ready->gate;
+  });
+  g.place();
+  g.h.frames(3);
+  ASSERT_NE(form, nullptr);
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(form->parent(), gate->parent());
+  EXPECT_EQ(framework.formContainer(), form);
+  EXPECT_EQ(framework.gateContainer(), gate);
 }
 
 TEST(StartupFlow, TheFacadeDropsOnlyItsOwnListenersOfTheManager) {
