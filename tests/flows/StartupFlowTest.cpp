@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "AddonsDepositary.h"
 #include "GameQor.h"
 #include "NativeClasses.h"
 #include "PogglewoodMobile.h"
@@ -195,6 +196,14 @@ TEST(StartupFlow, MainClassStartedBeforeTheProgramFileIsLoadedReadsTheStoredSett
   EXPECT_GE(static_cast<int>(framework.state()), static_cast<int>(ZuvoTandrilGameFramework::State::Started));
   EXPECT_EQ(framework.localisation().language(), "RUS");
   EXPECT_EQ(readStore(g.h.userDir, frameworkStore)["music"], false);
+}
+
+TEST(StartupFlow, ThePlatformLayerMakesItsAtlasStoreDuringItsStart) {
+  testsupport::GameBoot g("game_full");
+  g.place();
+  g.h.frames(3);
+  // Made by the start, so it has had its frame to complete before anyone asks.
+  EXPECT_TRUE(ZuvoTandrilGameFrameworkAddons::instance().depositary().completed());
 }
 
 TEST(StartupFlow, TheContainersEventCarriesTheLayersTheFacadeKeeps) {
