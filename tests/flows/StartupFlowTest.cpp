@@ -246,6 +246,17 @@ TEST(StartupFlow, TheFacadeDropsOnlyItsOwnListenersOfTheManager) {
   EXPECT_EQ(heard, std::vector<std::string>{"progress"});
 }
 
+TEST(StartupFlow, ASuspendNoticeIsOnlyLogged) {
+  rt::Application app(rt::Options{}, "test");
+  testsupport::GameBoot g("game_full");
+  g.place();
+  g.h.frames(5);
+  app.suspended().dispatch();
+  EXPECT_TRUE(g.h.logged("system SUSPEND"));
+  EXPECT_TRUE(g.renderer->isStarted());
+  EXPECT_DOUBLE_EQ(rt::Runtime::instance().frameRate(), 30);
+}
+
 TEST(StartupFlow, ActivationWithoutADeactivationLeavesTheFrameRate) {
   rt::Application app(rt::Options{}, "test");
   testsupport::GameBoot g("game_full");
