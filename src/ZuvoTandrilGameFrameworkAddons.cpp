@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "AddonsDelays.h"
+#include "AddonsDepositary.h"
 #include "AddonsPreroll.h"
 #include "AnalyticsTracker.h"
 #include "GameSettings.h"
@@ -143,9 +144,15 @@ void ZuvoTandrilGameFrameworkAddons::ini(NativeStagePtr stage, const std::string
     _sMoreGamesUrl.replace(at, 6, tandril::extensions::traceText(rt::Runtime::instance().random().next()));
 
   if (_sGameType == GAME_KIDS) _tracker = std::make_unique<AnalyticsTracker>(GameSettings::text("analytics_account_kids"));
+  _depositary = std::make_shared<AddonsDepositary>();
   _bIni = true;
   startModules();
   if (isNool()) registerRuntimeHandlers();
+}
+
+void ZuvoTandrilGameFrameworkAddons::descriptor(XmlDocumentPtr descriptor) {
+  _xmlDescriptor = std::move(descriptor);
+  readDescriptor();
 }
 
 void ZuvoTandrilGameFrameworkAddons::readDescriptor() {

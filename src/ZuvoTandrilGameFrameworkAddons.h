@@ -92,6 +92,9 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   const std::string& app_version() const { return _sAppVersion; }
   const std::string& aspectRatio() const { return _sAspectRatio; }
   const XmlDocumentPtr& descriptor() const { return _xmlDescriptor; }
+  // Takes the descriptor ahead of `ini`, for a start-up that waits for the
+  // program file while the main class already reads descriptor properties.
+  void descriptor(XmlDocumentPtr descriptor);
 
   // The platform layer store ("<app_name>_extensions_v0.4"); a write saves at once.
   void setLocalStore(const std::string& name, const rt::Record& value);

@@ -9,6 +9,7 @@ std::shared_ptr<tandril::extensions::ZuvoTandrilMoreGamesSprite> ZuvoTandrilGame
 }
 
 AddonsDepositary& ZuvoTandrilGameFrameworkAddons::depositary() {
+  // Made by `ini`; a call before it still gets a store.
   if (!_depositary) _depositary = std::make_shared<AddonsDepositary>();
   return *_depositary;
 }

@@ -103,6 +103,9 @@ void ZuvoTandrilGameFrameworkAddons::registerRuntimeHandlers() {
   app->activated().add([this, token] {
     if (!token.expired()) onActivate(false);
   });
+  app->suspended().add([token] {
+    if (!token.expired()) ZuvoTandrilTraceModule::instance().log(ZuvoTandrilTraceModule::SYSTEM, "SUSPEND");
+  });
 }
 
 void ZuvoTandrilGameFrameworkAddons::onDeactivate(bool second) {

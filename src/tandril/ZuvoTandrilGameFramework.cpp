@@ -4,6 +4,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/io/LocalStore.h"
 #include "runtime/platform/Platform.h"
+#include "tandril/ZuvoTandrilGameFrameworkContainer.h"
 #include "tandril/ZuvoTandrilGameFrameworkEvent.h"
 #include "tandril/ZuvoTandrilGameFrameworkLocalisation.h"
 #include "tandril/depositary/ZuvoTandrilGameFrameworkDepositaryManager.h"
@@ -11,6 +12,7 @@
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
 #include "tandril/forms/ZuvoTandrilGameFrameworkFormManager.h"
 #include "tandril/gate/ZuvoTandrilGameFrameworkGatesManager.h"
+#include "tandril/media/ZuvoTandrilGameFrameworkMediaLookup.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkSound.h"
 
@@ -52,6 +54,10 @@ void ZuvoTandrilGameFramework::ini(NativeStagePtr stage, const std::string& stor
   }
   setNoScale();
   if (!programFileLoaded()) {
+    // The main class goes on at once and reads "music", "language" and the
+    // descriptor: those must be there before the rest of the start-up is.
+    openStore();
+    addons().descriptor(_xmlDescriptor);
     waitForProgramFile();
     return;
   }
@@ -75,8 +81,11 @@ void ZuvoTandrilGameFramework::waitForProgramFile() {
   });
 }
 
+// Opening is idempotent: the platform's store of that name is shared.
+void ZuvoTandrilGameFramework::openStore() { _store = rt::LocalStore::open(storeName()); }
+
 void ZuvoTandrilGameFramework::startUp() {
-  _store = rt::LocalStore::open(storeName());
+  openStore();
   setMultitouch();
   std::string language = localisation().language();
   addons().ini(_stage, _sStoreId, _prerollImage, _prerollBorder, _xmlDescriptor, language, _nAdPosition, _bDebug,
@@ -120,18 +129,29 @@ void ZuvoTandrilGameFramework::registerListeners() {
   platform.addEventListener(AddonsEvents::TANDRIL_PLENTH_ERROR, [this](rt::Event&) { log("ERROR EMBED CODE"); });
 
   auto& manager = depositary();
-  manager.addEventListener(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_PROGRESS, [this](rt::Event& e) {
-    dispatchEventWith(Event::FRAMEWORK_DEPOSITARY_PROGRESS, false, e.data);
-  });
-  manager.addEventListener(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_READY, [this](rt::Event&) {
-    depositary().removeEventListeners(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_PROGRESS);
-    depositary().removeEventListeners(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_READY);
+  // Only the facade's own two listeners go: the loading bar hears the manager too.
+  auto progressId = std::make_shared<rt::ListenerId>(0);
+  *progressId = manager.addEventListener(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_PROGRESS,
+                                         [this](rt::Event& e) {
+                                           dispatchEventWith(Event::FRAMEWORK_DEPOSITARY_PROGRESS, false, e.data);
+                                         });
+  auto readyId = std::make_shared<rt::ListenerId>(0);
+  *readyId = manager.addEventListener(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_READY, [this, progressId,
+                                                                                                   readyId](rt::Event&) {
+    depositary().removeEventListener(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_PROGRESS, *progressId);
+    depositary().removeEventListener(ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_READY, *readyId);
     _state = State::StoresLoaded;
     dispatchEventWith(Event::FRAMEWORK_DEPOSITARY_READY);
   });
+  // The sound player takes new sounds from the manager's sound stores, to
+  // start its held loops again after a reactivation.
+  media::setMediaLookup([](const std::string& store, const std::string& className) {
+    return ZuvoTandrilGameFrameworkDepositaryManager::instance().getMedia(store, className);
+  });
 }
 
-void ZuvoTandrilGameFramework::handlerContainersReady(rt::Event&) {
+void ZuvoTandrilGameFramework::handlerContainersReady(rt::Event& e) {
+  if (auto* ready = dynamic_cast<ZuvoTandrilGameFrameworkContainersEvent*>(&e)) setContainers(ready->form, ready->gate);
   _state = State::ContainersReady;
   forms::ZuvoTandrilGameFrameworkFormManager::instance().ini(_formContainer, _xmlForms);
   gate::ZuvoTandrilGameFrameworkGatesManager::instance().gateContainer(_gateContainer);

@@ -125,6 +125,7 @@ class ZuvoTandrilGameFramework : public rt::EventDispatcher {
   static ZuvoTandrilGameFrameworkAddons& addons() { return ZuvoTandrilGameFrameworkAddons::instance(); }
   bool programFileLoaded() const;
   void waitForProgramFile();
+  void openStore();
   void startUp();
   void registerListeners();
   void createRenderer();

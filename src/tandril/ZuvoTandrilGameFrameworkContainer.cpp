@@ -5,6 +5,10 @@
 
 namespace tandril {
 
+ZuvoTandrilGameFrameworkContainersEvent::ZuvoTandrilGameFrameworkContainersEvent(std::shared_ptr<rt::Sprite> form,
+                                                                                 std::shared_ptr<rt::Sprite> gate)
+    : rt::Event(ZuvoTandrilGameFrameworkEvent::TANDRIL_CONTAINERS_READY), form(std::move(form)), gate(std::move(gate)) {}
+
 std::shared_ptr<ZuvoTandrilGameFrameworkContainer> ZuvoTandrilGameFrameworkContainer::create() {
   auto root = std::make_shared<ZuvoTandrilGameFrameworkContainer>();
   auto& framework = ZuvoTandrilGameFramework::instance();
@@ -15,9 +19,8 @@ std::shared_ptr<ZuvoTandrilGameFrameworkContainer> ZuvoTandrilGameFrameworkConta
   root->_spGate->setName("gate");
   root->addChild(root->_spForm);
   root->addChild(root->_spGate);
-  framework.setContainers(root->_spForm, root->_spGate);
-  framework.dispatchEventWith(ZuvoTandrilGameFrameworkEvent::TANDRIL_CONTAINERS_READY, false,
-                              {{"form", "form"}, {"gate", "gate"}});
+  ZuvoTandrilGameFrameworkContainersEvent ready(root->_spForm, root->_spGate);
+  framework.dispatchEvent(ready);
   return root;
 }
 

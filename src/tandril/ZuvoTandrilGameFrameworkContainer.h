@@ -3,9 +3,17 @@
 // it, announced on the hub with "framework_form_containers_ready".
 #include <memory>
 
+#include "runtime/core/Event.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
 namespace tandril {
+
+// "framework_form_containers_ready" carries the two layers themselves.
+struct ZuvoTandrilGameFrameworkContainersEvent : rt::Event {
+  ZuvoTandrilGameFrameworkContainersEvent(std::shared_ptr<rt::Sprite> form, std::shared_ptr<rt::Sprite> gate);
+  std::shared_ptr<rt::Sprite> form;
+  std::shared_ptr<rt::Sprite> gate;
+};
 
 class ZuvoTandrilGameFrameworkContainer : public rt::Sprite {
  public:

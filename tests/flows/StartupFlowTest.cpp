@@ -4,16 +4,21 @@
 #include <filesystem>
 #include <fstream>
 
+#include "AddonsDepositary.h"
 #include "GameQor.h"
+#include "NativeClasses.h"
+#include "PogglewoodMobile.h"
 #include "game/LevelTweens.h"
+#include "game/Sounds.h"
 #include "games/GameEngine.h"
 #include "runtime/app/Application.h"
 #include "support/GameBoot.h"
+#include "tandril/ZuvoTandrilGameFrameworkContainer.h"
 #include "tandril/ZuvoTandrilGameFrameworkLocalisation.h"
+#include "tandril/depositary/ZuvoTandrilGameFrameworkDepositaryManager.h"
 #include "tandril/forms/ZuvoTandrilGameFrameworkFormManager.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundChannel.h"
-#include "tandril/media/ZuvoTandrilGameFrameworkMediaLookup.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkSound.h"
 
@@ -111,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, StartupFlow,
 TEST(StartupFlow, DeactivationStopsAndActivationRestoresThirtyFramesASecond) {
   rt::Application app(rt::Options{}, "test");  // the source of the runtime's notices
   testsupport::GameBoot g("game_full");
+  rt::Runtime::instance().setDataDir(POGGLEWOOD_DATA_DIR);  // the game's sound library
   g.place();
   g.h.frames(5);
   ASSERT_DOUBLE_EQ(rt::Runtime::instance().frameRate(), 30);
@@ -118,22 +124,23 @@ TEST(StartupFlow, DeactivationStopsAndActivationRestoresThirtyFramesASecond) {
   auto& music = tandril::media::ZuvoTandrilGameFrameworkMusic::instance();
   auto& sound = tandril::media::ZuvoTandrilGameFrameworkSound::instance();
 
-  auto fan = std::make_shared<rt::Sound>("AssetsMedia20", rt::SoundData::ofLength(1000));
-  tandril::media::setMediaLookup([fan](const std::string&, const std::string&) { return fan; });
-  ASSERT_TRUE(sound.play(fan, "fan", 0, 1, true));
+  // A held loop of level play, taken from the game's own sound store: the
+  // player must find its class again there once the game is active again.
+  game::Sounds::play(game::Sounds::FAN, true, true);
+  ASSERT_NE(sound.channel("Fan"), nullptr);
 
   std::vector<std::string> seen;
   framework.addEventListener(Ev::TANDRIL_DIACTIVATE, [&](rt::Event&) {
     // The main class and the facade have both answered the platform layer by now.
     EXPECT_DOUBLE_EQ(rt::Runtime::instance().frameRate(), 0);
     EXPECT_DOUBLE_EQ(music.volume(), 0);
-    EXPECT_FALSE(sound.channel("fan")->channel->playing());
+    EXPECT_FALSE(sound.channel("Fan")->channel->playing());
     seen.push_back("hub diactivate");
   });
   framework.addEventListener(Ev::TANDRIL_ACTIVE, [&](rt::Event&) {
     EXPECT_DOUBLE_EQ(rt::Runtime::instance().frameRate(), 30);
     EXPECT_DOUBLE_EQ(music.volume(), 1);
-    EXPECT_TRUE(sound.channel("fan")->channel->playing());
+    EXPECT_TRUE(sound.channel("Fan")->channel->playing());
     seen.push_back("hub active");
   });
 
@@ -158,6 +165,96 @@ TEST(StartupFlow, DeactivationStopsAndActivationRestoresThirtyFramesASecond) {
   EXPECT_FALSE(g.main()->screenTweensPaused());
   EXPECT_FALSE(g.main()->levelTweensPaused());
   EXPECT_EQ(seen, (std::vector<std::string>{"hub diactivate", "hub active"}));
+}
+
+TEST(StartupFlow, MainClassStartedBeforeTheProgramFileIsLoadedReadsTheStoredSettings) {
+  testsupport::GameBoot g("game_full");
+  const std::string frameworkStore = "604118273_gameframework_v1.0";
+  {
+    auto stored = rt::LocalStore::open(frameworkStore);
+    stored->set("language", "RUS");
+    stored->set("music", false);
+    stored->save();
+    rt::LocalStore::closeAll();
+  }
+  // The portal can announce itself before the program file is whole; the
+  // Preloader then places the main class at once.
+  g.h.platform->loaded = 0;
+  auto main = PogglewoodMobile::create();
+  placeOnNativeStage(g.renderer->nativeStage(), main);
+  auto& framework = ZuvoTandrilGameFramework::instance();
+  ASSERT_EQ(framework.state(), ZuvoTandrilGameFramework::State::WaitingForFile);
+
+  EXPECT_EQ(framework.localisation().language(), "RUS");
+  EXPECT_FALSE(framework.music().music());
+  ASSERT_NE(games::GameEngine::instance().progress(), nullptr);
+  EXPECT_EQ(games::GameEngine::instance().progress()->store()->name(), "Pogglewood.Full1.0.2");
+  EXPECT_FALSE(g.h.logged("system Error setLocalStore: the framework store is not open"));
+
+  g.h.platform->loaded = 1;
+  g.h.frames(2);
+  EXPECT_GE(static_cast<int>(framework.state()), static_cast<int>(ZuvoTandrilGameFramework::State::Started));
+  EXPECT_EQ(framework.localisation().language(), "RUS");
+  EXPECT_EQ(readStore(g.h.userDir, frameworkStore)["music"], false);
+}
+
+TEST(StartupFlow, ThePlatformLayerMakesItsAtlasStoreDuringItsStart) {
+  testsupport::GameBoot g("game_full");
+  g.place();
+  g.h.frames(3);
+  // Made by the start, so it has had its frame to complete before anyone asks.
+  EXPECT_TRUE(ZuvoTandrilGameFrameworkAddons::instance().depositary().completed());
+}
+
+TEST(StartupFlow, TheContainersEventCarriesTheLayersTheFacadeKeeps) {
+  testsupport::GameBoot g("game_full");
+  auto& framework = ZuvoTandrilGameFramework::instance();
+  std::shared_ptr<rt::Sprite> form, gate;
+  framework.addEventListener(Ev::TANDRIL_CONTAINERS_READY, [&](rt::Event& e) {
+    auto* ready = dynamic_cast<tandril::ZuvoTandrilGameFrameworkContainersEvent*>(&e);
+    ASSERT_NE(ready, nullptr);
+    form = ready->form;
+    gate = ready->gate;
+  });
+  g.place();
+  g.h.frames(3);
+  ASSERT_NE(form, nullptr);
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(form->parent(), gate->parent());
+  EXPECT_EQ(framework.formContainer(), form);
+  EXPECT_EQ(framework.gateContainer(), gate);
+}
+
+TEST(StartupFlow, TheFacadeDropsOnlyItsOwnListenersOfTheManager) {
+  using Manager = tandril::depositary::ZuvoTandrilGameFrameworkDepositaryManager;
+  testsupport::GameBoot g("game_full");
+  std::vector<std::string> heard;
+  auto& framework = ZuvoTandrilGameFramework::instance();
+  framework.addEventListener(Ev::TANDRIL_CONTAINERS_READY, [&](rt::Event&) {
+    Manager::instance().addEventListener(Manager::DEPOSITARY_READY, [&](rt::Event&) { heard.push_back("ready"); });
+    Manager::instance().addEventListener(Manager::DEPOSITARY_PROGRESS, [&](rt::Event&) { heard.push_back("progress"); });
+  });
+  framework.addEventListener(Ev::FRAMEWORK_DEPOSITARY_PROGRESS, [&](rt::Event&) { heard.push_back("hub progress"); });
+  g.place();
+  for (int i = 0; i < 100 && framework.state() != ZuvoTandrilGameFramework::State::Ready; ++i) g.h.frames(1);
+  ASSERT_EQ(framework.state(), ZuvoTandrilGameFramework::State::Ready);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "ready"), 1);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "progress"), 11);
+
+  heard.clear();
+  Manager::instance().dispatchEventWith(Manager::DEPOSITARY_PROGRESS, false, rt::Record{{"progress", 1}});
+  EXPECT_EQ(heard, std::vector<std::string>{"progress"});
+}
+
+TEST(StartupFlow, ASuspendNoticeIsOnlyLogged) {
+  rt::Application app(rt::Options{}, "test");
+  testsupport::GameBoot g("game_full");
+  g.place();
+  g.h.frames(5);
+  app.suspended().dispatch();
+  EXPECT_TRUE(g.h.logged("system SUSPEND"));
+  EXPECT_TRUE(g.renderer->isStarted());
+  EXPECT_DOUBLE_EQ(rt::Runtime::instance().frameRate(), 30);
 }
 
 TEST(StartupFlow, ActivationWithoutADeactivationLeavesTheFrameRate) {

@@ -149,6 +149,7 @@ void Application::pumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit(0);
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) suspended_.dispatch();
     if (e.type == SDL_WINDOWEVENT) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:

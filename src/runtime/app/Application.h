@@ -52,6 +52,8 @@ class Application {
   // Focus lost or minimised, and back.
   Signal<>& deactivated() { return deactivated_; }
   Signal<>& activated() { return activated_; }
+  // The system is about to put the application in the background (mobile).
+  Signal<>& suspended() { return suspended_; }
   // After the last frame, before SDL closes.
   Signal<>& stopping() { return stopping_; }
 
@@ -71,6 +73,7 @@ class Application {
   Signal<const SDL_Event&> sdlEvent_;
   Signal<> deactivated_;
   Signal<> activated_;
+  Signal<> suspended_;
   Signal<> stopping_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<ScriptDriver> script_;

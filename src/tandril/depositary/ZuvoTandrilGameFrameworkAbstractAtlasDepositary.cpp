@@ -60,10 +60,10 @@ void ZuvoTandrilGameFrameworkAbstractAtlasDepositary::makePages(bool low) {
   _bRebuild = low;
   ++_nPass;
   _arrQueue.clear();
-  // Embedded pages are made once; a rebuild makes only the pages loaded by path again.
-  for (std::size_t i = _nEmbedded; i < _arrAtlases.size(); ++i) _arrAtlases[i]->dispose();
-  _arrAtlases.resize(_nEmbedded);
-  bool embeddedMade = low;
+  // A rebuild starts from nothing: embedded pages keep their images in their
+  // textures' bitmaps, so they are made again next to the new path pages.
+  for (auto& atlas : _arrAtlases) atlas->dispose();
+  _arrAtlases.clear();
 
   const std::vector<AtlasPage>& lows = _pages.low ? *_pages.low : _pages.high;
   for (std::size_t i = 0; i < _arrDescriptions.size() && i < _pages.high.size(); ++i) {
@@ -72,11 +72,10 @@ void ZuvoTandrilGameFrameworkAbstractAtlasDepositary::makePages(bool low) {
       bool useLow = low || getScale(low) == 0.5;
       const AtlasPage& chosen = useLow && i < lows.size() ? lows[i] : page;
       _arrQueue.push_back({_arrDescriptions[i].path, chosen.path});
-    } else if (!embeddedMade) {
+    } else {
       makeEmbeddedPage(_arrDescriptions[i], page);
     }
   }
-  _nEmbedded = _arrAtlases.size();
   loadPathPages(low);
 }
 

@@ -83,7 +83,6 @@ class ZuvoTandrilGameFrameworkAbstractAtlasDepositary : public rt::EventDispatch
   bool _bCompleted = false;
   bool _bCompleting = false;
   std::vector<rt::TextureAtlasPtr> _arrAtlases;
-  std::size_t _nEmbedded = 0;
   std::deque<PathPage> _arrQueue;
   std::shared_ptr<SymbolLibrary> _library;
   std::map<std::string, rt::TexturePtr> _objCache;

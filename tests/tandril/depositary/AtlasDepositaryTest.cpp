@@ -168,6 +168,23 @@ TEST_F(PathPages, AFailingPathPageRebuildsOnceFromTheLowResolutionPages) {
   EXPECT_EQ(store.getTexture("Cell0001")->source()->pixels()->getPixel32(0, 0), 0xFF00FF00u);
 }
 
+TEST_F(PathPages, TheRebuildReleasesEveryAtlasAndMakesTheEmbeddedPagesAgain) {
+  FixturePage embedded = fixturePage({"E0001"}, 0xFF0000FFu);
+  FixtureAtlasStore store("paths", {embedded.description, AtlasDescription::file("pages/page.xml")},
+                          AtlasPages{{embedded.page, AtlasPage::file("pages/missing@.png")},
+                                     std::vector{embedded.page, AtlasPage::file("pages/page@.png")}});
+  ASSERT_EQ(store.getAtlases().size(), 1u);
+  auto before = store.getAtlases().front();
+  for (int i = 0; i < 10 && !store.completed(); ++i) r.frames(1);
+  ASSERT_TRUE(store.completed());
+  ASSERT_TRUE(store.isRebuild());
+  EXPECT_TRUE(before->texture()->disposed());
+  ASSERT_EQ(store.getAtlases().size(), 2u);
+  EXPECT_NE(store.getAtlases().front(), before);
+  EXPECT_EQ(store.getTexture("E0001")->source()->pixels()->getPixel32(0, 0), 0xFF0000FFu);
+  EXPECT_NE(store.getTexture("Cell0001"), nullptr);
+}
+
 TEST_F(PathPages, APageMissingAfterTheRebuildIsLeftOutAndTheStoreStillCompletes) {
   FixtureAtlasStore store("paths", {AtlasDescription::file("pages/page.xml"), AtlasDescription::file("pages/page.xml")},
                           AtlasPages{{AtlasPage::file("pages/missing@.png"), AtlasPage::file("pages/page@.png")},

@@ -59,6 +59,11 @@ class DiskAudio : public ::testing::Test {
     rt::Record manifest = rt::Record::parse(in, nullptr, false);
     ASSERT_TRUE(manifest.is_object()) << kSoundDir;
     for (auto& [className, file] : manifest.items()) files[className] = file.get<std::string>();
+    // The main menu opens on its own; its music would cover what each test plays and measures.
+    tandril::forms::ZuvoTandrilGameFrameworkFormAssets::instance().playMusic = [](const std::string&) {};
+    game.place();
+    game.h.frames(3);
+    // In place of the manager's lookup, which the start-up installed.
     tandril::media::setMediaLookup(
         [this](const std::string&, const std::string& className) -> std::shared_ptr<rt::Sound> {
           auto file = files.find(className);
@@ -67,10 +72,6 @@ class DiskAudio : public ::testing::Test {
           if (!data) data = rt::audio().load(kSoundDir + file->second);
           return data ? std::make_shared<rt::Sound>(className, data) : nullptr;
         });
-    // The main menu opens on its own; its music would cover what each test plays and measures.
-    tandril::forms::ZuvoTandrilGameFrameworkFormAssets::instance().playMusic = [](const std::string&) {};
-    game.place();
-    game.h.frames(3);
   }
 
   // Frames at the game's pace, in real time, so the device plays what the players ask for.

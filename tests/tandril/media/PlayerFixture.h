@@ -38,11 +38,6 @@ class PlayerFixture {
       ASSERT_TRUE(store->save());
       rt::LocalStore::closeAll();
     }
-    tandril::media::setMediaLookup(
-        [this](const std::string&, const std::string& className) -> std::shared_ptr<rt::Sound> {
-          auto known = lengths.find(className);
-          return known == lengths.end() ? nullptr : make(className, known->second);
-        });
     // The main menu opens on its own; its music would cover what each test plays.
     tandril::forms::ZuvoTandrilGameFrameworkFormAssets::instance().playMusic = [](const std::string&) {};
     game.place();
@@ -51,6 +46,12 @@ class PlayerFixture {
                                    tandril::ZuvoTandrilGameFramework::State::Ready; ++i)
       game.h.frames(1);
     ASSERT_EQ(tandril::ZuvoTandrilGameFramework::instance().state(), tandril::ZuvoTandrilGameFramework::State::Ready);
+    // In place of the manager's lookup, which the start-up installed.
+    tandril::media::setMediaLookup(
+        [this](const std::string&, const std::string& className) -> std::shared_ptr<rt::Sound> {
+          auto known = lengths.find(className);
+          return known == lengths.end() ? nullptr : make(className, known->second);
+        });
     Music::instance().stopAllMusic();
     for (int i = 0; i < 100 && !Music::instance().trackNames().empty(); ++i) game.h.frames(1);
     Sound::instance().stopAllSounds();
