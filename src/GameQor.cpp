@@ -1,5 +1,6 @@
 #include "GameQor.h"
 
+#include "game/LevelClasses.h"
 #include "games/FrameworkShellServices.h"
 #include "games/GameEngine.h"
 #include "runtime/render/Renderer.h"
@@ -17,6 +18,7 @@ GameAssetManager& GameQor::assetManager() {
 }
 
 GameQor::GameQor() {
+  game::registerLevelClasses();
   auto& framework = tandril::ZuvoTandrilGameFramework::instance();
   rt::Renderer* renderer = framework.tandril();
   auto atlases = framework.depositary().getAtlasses("depositary_game");
@@ -29,9 +31,11 @@ GameQor::GameQor() {
   // The game shell unlocks medals through this manager.
   if (auto* services = dynamic_cast<games::FrameworkShellServices*>(games::GameEngine::instance().services()))
     services->setAchievementsManager(_am.get());
-  // Until level play brings its own states, every level is a base state.
-  _levelStateFactory = [](const rt::ContainerPtr& container, const LevelTreePtr&, int, const rt::TextFieldPtr&) {
-    return std::make_shared<game::states::BaseLevelState>(container);
+  _levelStateFactory = [](const rt::ContainerPtr&, const LevelTreePtr&, int bonusLevelId,
+                           const rt::TextFieldPtr&) -> LevelStatePtr {
+    tandril::ZuvoTandrilGameFramework::instance().log(
+        bonusLevelId < 0 ? "GameQor: no puzzle level state to make" : "GameQor: no diving level state to make");
+    return nullptr;
   };
 }
 

@@ -53,6 +53,7 @@ class GameQor : public rt::Sprite, public engine::Engine {
   void clearState();
   // Replaces the maker of level states (tests give states of their own).
   void levelStateFactory(LevelStateFactory factory) { _levelStateFactory = std::move(factory); }
+  const LevelStateFactory& levelStateFactory() const { return _levelStateFactory; }
 
   GameQor();
 

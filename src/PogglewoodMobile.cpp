@@ -22,6 +22,7 @@
 #include "tandril/depositary/SymbolLibrary.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
+#include "game/LevelTweens.h"
 #include "games/GameEngine.h"
 
 using tandril::ZuvoTandrilGameFramework;
@@ -195,10 +196,12 @@ void PogglewoodMobile::handlerTandrilDiactivate() {
   _nKeptFrameRate = runtime.frameRate();
   runtime.setFrameRate(0);
   _bLevelTweensPaused = true;
+  game::levelTweens().pauseAll();
 }
 
 void PogglewoodMobile::handlerTandrilActivate() {
   // With no deactivation before, no rate was kept and the rate stays as it is.
   if (_nKeptFrameRate) rt::Runtime::instance().setFrameRate(*_nKeptFrameRate);
   _bLevelTweensPaused = false;
+  game::levelTweens().resumeAll();
 }

@@ -13,4 +13,10 @@ engine::GameObjectPtr LevelObjectClasses::create(const std::string& className, c
   return it == _classes.end() ? nullptr : it->second(name, std::move(params));
 }
 
+std::vector<std::string> LevelObjectClasses::names() const {
+  std::vector<std::string> out;
+  for (auto& [name, factory] : _classes) out.push_back(name);
+  return out;
+}
+
 }  // namespace games

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "runtime/core/Record.h"
@@ -26,6 +27,8 @@ class LevelObjectClasses {
     });
   }
   bool has(const std::string& className) const { return _classes.count(className) != 0; }
+  // The registered names, sorted.
+  std::vector<std::string> names() const;
   // Null when the class was never registered.
   engine::GameObjectPtr create(const std::string& className, const std::string& name, rt::Record params) const;
   void clear() { _classes.clear(); }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "GameQor.h"
+#include "game/LevelTweens.h"
 #include "games/GameEngine.h"
 #include "runtime/app/Application.h"
 #include "support/GameBoot.h"
@@ -136,11 +137,22 @@ TEST(StartupFlow, DeactivationStopsAndActivationRestoresThirtyFramesASecond) {
     seen.push_back("hub active");
   });
 
+  // A level tween that runs while the game is deactivated would jump ahead.
+  auto picture = std::make_shared<rt::Sprite>();
+  auto& levelTweens = game::levelTweens();
+  levelTweens.to(*picture, 10, {{"x", 100.0}}, rt::TweenOptions().ease("linear"));
+  levelTweens.advance(1.0 / 30);
+  ASSERT_DOUBLE_EQ(picture->x(), 10);
+
   app.deactivated().dispatch();
   EXPECT_FALSE(g.renderer->isStarted());
   EXPECT_TRUE(g.main()->screenTweensPaused());
   EXPECT_TRUE(g.main()->levelTweensPaused());
+  for (int i = 0; i < 5; ++i) levelTweens.advance(1.0 / 30);
+  EXPECT_DOUBLE_EQ(picture->x(), 10);
   app.activated().dispatch();
+  levelTweens.advance(1.0 / 30);
+  EXPECT_DOUBLE_EQ(picture->x(), 20);
   EXPECT_TRUE(g.renderer->isStarted());
   EXPECT_DOUBLE_EQ(rt::Runtime::instance().frameRate(), 30);
   EXPECT_FALSE(g.main()->screenTweensPaused());

@@ -235,6 +235,35 @@ TEST(LevelScreenLayout, AMissingLevelLayoutMakesNoStateAndTheScreenStillCloses) 
   EXPECT_EQ(s.stack(), std::vector<std::string>{"select_level"});
 }
 
+// With the engine object's own factory, which makes no level state yet: every
+// level of the pack opens its screen, gets no state and closes again.
+TEST(LevelScreenLayout, EveryLevelOfThePackOpensAndClosesWithTheEnginesOwnFactory) {
+  GameScreens s;
+  auto& assets = tandril::forms::ZuvoTandrilGameFrameworkFormAssets::instance();
+  auto lookup = assets.getVirtualDisplayObjectByName;
+  assets.getVirtualDisplayObjectByName = [lookup](const std::string& name) -> GameQor::LevelTreePtr {
+    if (auto tree = lookup(name)) return tree;
+    rt::Record node = {{"t", 0}, {"n", "instance1"}, {"cl", name}, {"x", 0}, {"y", 0},
+                       {"nf", 1}, {"pr", rt::Record::object()}, {"ch", rt::Record::array()}};
+    return tandril::depositary::virtual_::VirtualDisplayObject::cloneByObject(
+        std::make_shared<const rt::Record>(std::move(node)));
+  };
+  for (std::uint32_t index = 0; index < 40; ++index) {
+    SCOPED_TRACE(index);
+    auto form = openLevel(s, index);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->levelState(), nullptr);
+    s.frames(3);
+    tapCentre(s, form->getFormButtonByName("back_btn"));
+    s.frames(6);
+    EXPECT_EQ(s.stack(), std::vector<std::string>{"select_level"});
+    EXPECT_EQ(GameQor::instance()->state(), nullptr);
+  }
+  EXPECT_TRUE(s.logged("system GameQor: no puzzle level state to make"));
+  EXPECT_TRUE(s.logged("system GameQor: no diving level state to make"));
+  assets.getVirtualDisplayObjectByName = lookup;
+}
+
 struct HelpCase {
   const char* name;
   bool accelerometer;

@@ -8,6 +8,7 @@
 #include "support/Descriptors.h"
 #include "support/StartupHarness.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
+#include "tandril/extensions/ZuvoTandrilTraceModule.h"
 
 namespace {
 
@@ -40,6 +41,20 @@ TEST(GameQor, PutsSavedAchievementDataIntoThePlayerBeforeTheManagerFillsIt) {
   auto& qor = *GameQor::instance();
   EXPECT_EQ(qor.player().achievementsData["feedPig"]["isComplete"], true);
   EXPECT_EQ(qor.player().achievementsData["eatPepper"]["currentCount"], 0);
+}
+
+TEST(GameQor, WithoutLevelStatesTheFactoryRefusesWithALineAndNoStateStarts) {
+  testsupport::StartupHarness h;
+  startFramework(h);
+  tandril::extensions::ZuvoTandrilTraceModule::instance().enableCategory("system");
+  auto& qor = *GameQor::instance();
+  auto container = std::make_shared<rt::Sprite>();
+  EXPECT_EQ(qor.iniLevel(container, nullptr), nullptr);
+  EXPECT_TRUE(h.logged("system GameQor: no puzzle level state to make"));
+  EXPECT_EQ(qor.iniBonusLevel(container, 2, nullptr), nullptr);
+  EXPECT_TRUE(h.logged("system GameQor: no diving level state to make"));
+  EXPECT_EQ(qor.state(), nullptr);
+  qor.clearState();
 }
 
 TEST(NonKeyboardInput, FollowsMovedTouchesAndHoverWinsInOneEvent) {

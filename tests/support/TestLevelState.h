@@ -48,6 +48,7 @@ class TestLevelStates {
       return tandril::depositary::virtual_::VirtualDisplayObject::cloneByObject(
           std::make_shared<const rt::Record>(std::move(node)));
     };
+    _factory = GameQor::instance()->levelStateFactory();
     GameQor::instance()->levelStateFactory([this](const rt::ContainerPtr& container, const GameQor::LevelTreePtr& tree,
                                                    int bonus, const rt::TextFieldPtr& timeField) {
       auto state = std::make_shared<TestLevelState>(container);
@@ -57,10 +58,7 @@ class TestLevelStates {
   }
   ~TestLevelStates() {
     tandril::forms::ZuvoTandrilGameFrameworkFormAssets::instance().getVirtualDisplayObjectByName = _lookup;
-    GameQor::instance()->levelStateFactory([](const rt::ContainerPtr& container, const GameQor::LevelTreePtr&, int,
-                                              const rt::TextFieldPtr&) {
-      return std::make_shared<game::states::BaseLevelState>(container);
-    });
+    GameQor::instance()->levelStateFactory(_factory);
   }
   std::shared_ptr<TestLevelState> last() const { return requests.empty() ? nullptr : requests.back().state; }
 
@@ -68,6 +66,7 @@ class TestLevelStates {
 
  private:
   std::function<GameQor::LevelTreePtr(const std::string&)> _lookup;
+  GameQor::LevelStateFactory _factory;
 };
 
 }  // namespace testsupport

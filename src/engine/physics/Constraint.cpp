@@ -71,6 +71,8 @@ void Constraint::removeFromWorld() {
   for (auto& w : bodies_)
     if (auto b = w.lock()) b->detachConstraint(this);
   if (world_) world_->impl_->eraseConstraint(this);
+  // Out of the world for good: the world no longer tells it when it goes away.
+  world_ = nullptr;
 }
 
 }  // namespace engine::physics
