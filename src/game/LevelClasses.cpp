@@ -1,9 +1,19 @@
 #include "game/LevelClasses.h"
 
+#include "game/HeroClasses.h"
+#include "game/food/FoodClasses.h"
+#include "game/rockItems/RockItemsClasses.h"
+#include "game/woodItems/WoodItemsClasses.h"
+
 namespace game {
 
 // One line per package: game::food::registerFoodClasses() and so on, each in
 // its package's folder.
-void registerLevelClasses() {}
+void registerLevelClasses() {
+  registerHeroClasses();
+  food::registerFoodClasses();
+  rockItems::registerRockItemsClasses();
+  woodItems::registerWoodItemsClasses();
+}
 
 }  // namespace game

@@ -27,7 +27,9 @@ TEST(LevelClasses, EveryRegisteredNameConstructs) {
     rt::Record params = {{"x", 200}, {"y", 300}, {"width", 80}, {"height", 40}, {"rotation", 0}};
     auto object = classes.create(className, "instance1", params);
     ASSERT_NE(object, nullptr);
-    EXPECT_EQ(object->name(), "instance1");
+    // Food is named by its class, whatever name the builder passes.
+    bool food = className.rfind("game.food.", 0) == 0;
+    EXPECT_EQ(object->name(), food ? className.substr(10) : std::string("instance1"));
     state->add(object);
   }
   engine.clearState();
