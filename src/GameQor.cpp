@@ -1,6 +1,7 @@
 #include "GameQor.h"
 
 #include "game/LevelClasses.h"
+#include "game/states/LevelState.h"
 #include "games/FrameworkShellServices.h"
 #include "games/GameEngine.h"
 #include "runtime/render/Renderer.h"
@@ -31,10 +32,10 @@ GameQor::GameQor() {
   // The game shell unlocks medals through this manager.
   if (auto* services = dynamic_cast<games::FrameworkShellServices*>(games::GameEngine::instance().services()))
     services->setAchievementsManager(_am.get());
-  _levelStateFactory = [](const rt::ContainerPtr&, const LevelTreePtr&, int bonusLevelId,
+  _levelStateFactory = [](const rt::ContainerPtr& container, const LevelTreePtr& levelTree, int bonusLevelId,
                            const rt::TextFieldPtr&) -> LevelStatePtr {
-    tandril::ZuvoTandrilGameFramework::instance().log(
-        bonusLevelId < 0 ? "GameQor: no puzzle level state to make" : "GameQor: no diving level state to make");
+    if (bonusLevelId < 0) return std::make_shared<game::states::LevelState>(container, levelTree);
+    tandril::ZuvoTandrilGameFramework::instance().log("GameQor: no diving level state to make");
     return nullptr;
   };
 }

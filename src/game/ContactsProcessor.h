@@ -1,6 +1,11 @@
 #pragma once
 // The game's contact rules: made by the level state right after its contact
-// listener, it appends every rule of the game to that listener's list.
+// listener, it appends every rule of the game to that listener's list, in a
+// fixed order, and holds their handlers. A handler tells the two sides apart,
+// checks what belongs to the contact itself and calls one method of the
+// object concerned.
+#include "engine/physics/Interaction.h"
+
 namespace game {
 
 class ContactsListener;
@@ -8,6 +13,12 @@ class ContactsListener;
 class ContactsProcessor {
  public:
   explicit ContactsProcessor(ContactsListener& listener);
+
+  void heroVSFoodBeginContactHandler(const engine::physics::Interaction& record);
+  void foodSensorVSBaseFoodBeginContactHandler(const engine::physics::Interaction& record);
+  void foodSensorVSBaseFoodEndContactHandler(const engine::physics::Interaction& record);
+  void platformVSBaseFoodBeginContactHandler(const engine::physics::Interaction& record);
+  void starVSAnyObjectBeginContactHandler(const engine::physics::Interaction& record);
 
  private:
   ContactsListener& _listener;

@@ -2,7 +2,10 @@
 
 #include "game/HeroClasses.h"
 #include "game/food/FoodClasses.h"
+#include "game/joints/JointClasses.h"
+#include "game/mech/MechClasses.h"
 #include "game/rockItems/RockItemsClasses.h"
+#include "game/stars/StarClasses.h"
 #include "game/woodItems/WoodItemsClasses.h"
 
 namespace game {
@@ -14,6 +17,9 @@ void registerLevelClasses() {
   food::registerFoodClasses();
   rockItems::registerRockItemsClasses();
   woodItems::registerWoodItemsClasses();
+  joints::registerJointClasses();
+  mech::registerMechClasses();
+  stars::registerStarClasses();
 }
 
 }  // namespace game

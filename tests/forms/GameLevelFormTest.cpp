@@ -222,7 +222,13 @@ TEST_F(LevelScreen, AVictoryWhileTheCurtainRunsIsStoredAndTheAskedScreenOpens) {
 
 TEST(LevelScreenLayout, AMissingLevelLayoutMakesNoStateAndTheScreenStillCloses) {
   GameScreens s;
-  auto form = openLevel(s, 1);  // no store holds the puzzle level layouts here
+  auto& assets = tandril::forms::ZuvoTandrilGameFrameworkFormAssets::instance();
+  auto lookup = assets.getVirtualDisplayObjectByName;
+  assets.getVirtualDisplayObjectByName = [lookup](const std::string& name) -> GameQor::LevelTreePtr {
+    return name == "LevelInit2Clip" ? nullptr : lookup(name);
+  };
+  auto form = openLevel(s, 1);
+  assets.getVirtualDisplayObjectByName = lookup;
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->levelState(), nullptr);
   EXPECT_EQ(GameQor::instance()->state(), nullptr);
@@ -235,8 +241,9 @@ TEST(LevelScreenLayout, AMissingLevelLayoutMakesNoStateAndTheScreenStillCloses) 
   EXPECT_EQ(s.stack(), std::vector<std::string>{"select_level"});
 }
 
-// With the engine object's own factory, which makes no level state yet: every
-// level of the pack opens its screen, gets no state and closes again.
+// With the engine object's own factory, which makes puzzle level states and no
+// diving level state yet: every level of the pack opens its screen, gets a
+// state unless it is a diving level, and closes again without one.
 TEST(LevelScreenLayout, EveryLevelOfThePackOpensAndClosesWithTheEnginesOwnFactory) {
   GameScreens s;
   auto& assets = tandril::forms::ZuvoTandrilGameFrameworkFormAssets::instance();
@@ -252,14 +259,14 @@ TEST(LevelScreenLayout, EveryLevelOfThePackOpensAndClosesWithTheEnginesOwnFactor
     SCOPED_TRACE(index);
     auto form = openLevel(s, index);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->levelState(), nullptr);
+    bool diving = (index + 1) % 8 == 0;
+    EXPECT_EQ(form->levelState() == nullptr, diving);
     s.frames(3);
     tapCentre(s, form->getFormButtonByName("back_btn"));
     s.frames(6);
     EXPECT_EQ(s.stack(), std::vector<std::string>{"select_level"});
     EXPECT_EQ(GameQor::instance()->state(), nullptr);
   }
-  EXPECT_TRUE(s.logged("system GameQor: no puzzle level state to make"));
   EXPECT_TRUE(s.logged("system GameQor: no diving level state to make"));
   assets.getVirtualDisplayObjectByName = lookup;
 }

@@ -134,6 +134,7 @@ TEST_F(ContactsListenerTest, RunsEveryMatchingRuleInRegistrationOrderAndOnlyItsP
 TEST_F(ContactsListenerTest, RulesRemovedOrAddedWhileANoticeIsHandled) {
   startApart();
   auto& rules = listener().typedContactsMap();
+  const std::size_t gameRules = rules.size();  // the contact processor's
   std::vector<std::string> calls;
   game::ContactRules::RuleId second = 0, self = 0;
   ContactRule remover{contactType<Ball>(), contactType<Floor>(), {}, {}, {}};
@@ -149,7 +150,7 @@ TEST_F(ContactsListenerTest, RulesRemovedOrAddedWhileANoticeIsHandled) {
 
   listener().interactionBeginHandler(record("ball", "floor"));
   EXPECT_EQ(calls, (std::vector<std::string>{"remover", "kept begin"}));
-  EXPECT_EQ(rules.size(), 2u);
+  EXPECT_EQ(rules.size(), gameRules + 2);
 
   calls.clear();
   listener().interactionBeginHandler(record("ball", "floor"));

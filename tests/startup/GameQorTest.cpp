@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/states/LevelState.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TouchEvent.h"
 #include "runtime/native/NativeStage.h"
@@ -43,14 +44,17 @@ TEST(GameQor, PutsSavedAchievementDataIntoThePlayerBeforeTheManagerFillsIt) {
   EXPECT_EQ(qor.player().achievementsData["eatPepper"]["currentCount"], 0);
 }
 
-TEST(GameQor, WithoutLevelStatesTheFactoryRefusesWithALineAndNoStateStarts) {
+TEST(GameQor, PuzzleLevelsGetALevelStateAndDivingLevelsNoneYet) {
   testsupport::StartupHarness h;
   startFramework(h);
   tandril::extensions::ZuvoTandrilTraceModule::instance().enableCategory("system");
   auto& qor = *GameQor::instance();
   auto container = std::make_shared<rt::Sprite>();
-  EXPECT_EQ(qor.iniLevel(container, nullptr), nullptr);
-  EXPECT_TRUE(h.logged("system GameQor: no puzzle level state to make"));
+  auto puzzle = std::dynamic_pointer_cast<game::states::LevelState>(qor.iniLevel(container, nullptr));
+  ASSERT_NE(puzzle, nullptr);
+  EXPECT_EQ(qor.state(), puzzle.get());
+  EXPECT_FALSE(puzzle->started()) << "nothing to build without a layout";
+  qor.clearState();
   EXPECT_EQ(qor.iniBonusLevel(container, 2, nullptr), nullptr);
   EXPECT_TRUE(h.logged("system GameQor: no diving level state to make"));
   EXPECT_EQ(qor.state(), nullptr);

@@ -1,0 +1,45 @@
+#include "game/joints/RevoluteJoint.h"
+
+namespace game::joints {
+
+void RevoluteJoint::init() {
+  BaseJoint::init();
+  createView();
+}
+
+void RevoluteJoint::createView() {
+  setView(picture("RevoluteJointClip"));
+  setUpdateCallEnabled(true);
+}
+
+bool RevoluteJoint::build() {
+  auto* w = world();
+  auto bodies = bodiesUnderPoint();
+  if (!w || bodies.empty()) return false;
+  engine::physics::Vec2 point{x(), y()};
+  _body1 = bodies.back();
+  bodies.pop_back();
+  _body2 = bodies.empty() ? w->staticBody() : bodies.back();
+  _anchor1 = _body1->toLocal(point);
+  _constraint = w->createPivot(_body1, _body2, point);
+  _constraint->setOwner(weak_from_this());
+  return true;
+}
+
+void RevoluteJoint::update(double dt) {
+  BaseJoint::update(dt);
+  if (!_body1 || !_body1->alive()) return;
+  auto p = _body1->toWorld(_anchor1);
+  setX(p.x);
+  setY(p.y);
+}
+
+void RevoluteJoint::destroy() {
+  if (_constraint) _constraint->removeFromWorld();
+  _constraint.reset();
+  _body1.reset();
+  _body2.reset();
+  BaseJoint::destroy();
+}
+
+}  // namespace game::joints
