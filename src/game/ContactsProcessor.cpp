@@ -8,6 +8,8 @@
 #include "game/Hero.h"
 #include "game/HeroFoodSensor.h"
 #include "game/LevelKinds.h"
+#include "game/diving/DiveHero.h"
+#include "game/diving/FallPig.h"
 #include "game/food/BaseFood.h"
 #include "game/stars/BaseStar.h"
 #include "game/states/BaseLevelState.h"
@@ -89,7 +91,8 @@ ContactsProcessor::ContactsProcessor(ContactsListener& listener) : _listener(lis
   // 11, 12: FanSensor with any owner, begin and end (mechanisms, Level play IV).
   // 13, 14: CrazyPigSensor with BaseFood, begin and end (pigs, Level play IV).
   // 15, 16: TramplinSensor with any owner, begin and end (mechanisms, Level play IV).
-  // 17: BaseHero with FallPig, begin (diving levels).
+  rules.push_back(beginRule(contactType<BaseHero>(), contactType<diving::FallPig>(),
+                            bind(&ContactsProcessor::heroVSFallPigBeginContactHandler)));
   rules.push_back(beginRule(contactType<stars::BaseStar>(), anyOwner,
                             bind(&ContactsProcessor::starVSAnyObjectBeginContactHandler)));
 }
@@ -115,6 +118,14 @@ void ContactsProcessor::platformVSBaseFoodBeginContactHandler(const Interaction&
   auto platform = sideOf<BasePlatform>(record);
   auto food = sideOf<food::BaseFood>(record);
   if (platform && food) platform->touchFood(*food, record.impulseLength());
+}
+
+void ContactsProcessor::heroVSFallPigBeginContactHandler(const Interaction& record) {
+  auto hero = std::dynamic_pointer_cast<diving::DiveHero>(sideOf<BaseHero>(record));
+  auto fallPig = sideOf<diving::FallPig>(record);
+  if (!hero || !fallPig) return;
+  if (std::dynamic_pointer_cast<diving::CrazyFallPig>(fallPig)) hero->touchCrazyFallPig(fallPig);
+  else hero->touchFallPig(fallPig);
 }
 
 void ContactsProcessor::starVSAnyObjectBeginContactHandler(const Interaction& record) {

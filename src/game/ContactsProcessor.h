@@ -18,6 +18,7 @@ class ContactsProcessor {
   void foodSensorVSBaseFoodBeginContactHandler(const engine::physics::Interaction& record);
   void foodSensorVSBaseFoodEndContactHandler(const engine::physics::Interaction& record);
   void platformVSBaseFoodBeginContactHandler(const engine::physics::Interaction& record);
+  void heroVSFallPigBeginContactHandler(const engine::physics::Interaction& record);
   void starVSAnyObjectBeginContactHandler(const engine::physics::Interaction& record);
 
  private:

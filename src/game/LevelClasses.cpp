@@ -1,6 +1,7 @@
 #include "game/LevelClasses.h"
 
 #include "game/HeroClasses.h"
+#include "game/diving/DivingClasses.h"
 #include "game/food/FoodClasses.h"
 #include "game/joints/JointClasses.h"
 #include "game/mech/MechClasses.h"
@@ -20,6 +21,7 @@ void registerLevelClasses() {
   joints::registerJointClasses();
   mech::registerMechClasses();
   stars::registerStarClasses();
+  diving::registerDivingClasses();
 }
 
 }  // namespace game
