@@ -71,8 +71,8 @@ void AttentionItem::startBlink() {
 void AttentionItem::setKinematicOffset(double offset) { _targetPoint.y = _initPoint.y + offset; }
 
 void AttentionItem::destroy() {
+  // Its tweens are owned by its lifetime and end with it.
   _life.end();
-  if (_picture) levelTweens().killTweensOf(*_picture);
   engine::SpriteObject::destroy();
 }
 

@@ -219,7 +219,7 @@ void DiveHero::destroy() {
   }
   touchCrazyFallPigSignal.removeAll();
   levelCompleteSignal.removeAll();
-  levelTweens().killTweensOf(*this);
+  // Its speed tweens are owned by its lifetime and end with it.
   _life.end();
   BaseHero::destroy();
 }
