@@ -257,8 +257,8 @@ int main(int argc, char** argv) {
   if (args.shots) std::filesystem::create_directories(*args.shots);
 
   levelrun::DiveBot bot([&hooks](double x, double y) { hooks.touch(rt::TouchPhase::Hover, x, y); });
-  // The pools' size at the end of each third of the level's clock.
-  std::vector<std::size_t> pooled;
+  // The pools' size and the objects placed so far at the end of each third of the level's clock.
+  std::vector<std::size_t> pooled, placed;
   const long divingFrames = dive ? static_cast<long>(dive->record().levelTime * 30) : 0;
 
   const long limit = static_cast<long>(args.timeout * 30 + 0.5);
@@ -266,7 +266,11 @@ int main(int argc, char** argv) {
   for (; frame < limit && !outcome; ++frame) {
     if (dive && args.bot) bot.step(*dive);
     if (dive && divingFrames > 0 && frame > 0 && frame % (divingFrames / 3) == 0 && pooled.size() < 3)
+    {
       pooled.push_back(levelrun::DiveBot::pooledObjects(*dive));
+      placed.push_back((dive->linesIM() ? dive->linesIM()->nextPlace() : 0) +
+                       (dive->figuresIM() ? dive->figuresIM()->nextPlace() : 0));
+    }
     if (args.shots && frame % args.every == 0) {
       char name[64];
       std::snprintf(name, sizeof name, "level%02d_%05ld.png", args.level, frame);
@@ -285,6 +289,8 @@ int main(int argc, char** argv) {
     extra = ", \"score\": " + std::to_string(victoryScore) + ", \"levelFrames\": " +
             std::to_string(static_cast<long>(victoryFrames)) + ", \"pooled\": [";
     for (std::size_t i = 0; i < pooled.size(); ++i) extra += (i ? ", " : "") + std::to_string(pooled[i]);
+    extra += "], \"placed\": [";
+    for (std::size_t i = 0; i < placed.size(); ++i) extra += (i ? ", " : "") + std::to_string(placed[i]);
     extra += "]";
   }
   if (outcome) json(outcome->first, frame, outcome->second);
