@@ -68,12 +68,17 @@ BaseFigure::BaseFigure(const FigureRow& row, engine::physics::Vec2 anchor)
     _placesArray.push_back({_initPosition, 0, row.pigClass, this, nullptr});
     return;
   }
-  readClip();
+  readClip(tandril::ZuvoTandrilGameFramework::instance().depositary().getVirtualDisplayObjectByName(_row.clip));
 }
 
-void BaseFigure::readClip() {
+BaseFigure::BaseFigure(const FigureRow& row, engine::physics::Vec2 anchor,
+                       const tandril::depositary::virtual_::VirtualDisplayObjectPtr& clip)
+    : _row(row), _initPosition(anchor), _isRotate(row.rotate) {
+  readClip(clip);
+}
+
+void BaseFigure::readClip(const tandril::depositary::virtual_::VirtualDisplayObjectPtr& clip) {
   if (_row.mirror) _isMirrored = rt::Runtime::instance().random().next() > 0.5;
-  auto clip = tandril::ZuvoTandrilGameFramework::instance().depositary().getVirtualDisplayObjectByName(_row.clip);
   if (!clip) throw std::runtime_error(std::string("the figure clip ") + _row.clip + " is not found");
   for (const auto& child : clip->childrens()) {
     const rt::Record* params = child->params();

@@ -11,6 +11,7 @@
 
 #include "engine/physics/Vec2.h"
 #include "game/diving/AttentionItem.h"
+#include "tandril/depositary/virtual/VirtualDisplayObject.h"
 
 namespace game::diving {
 
@@ -41,6 +42,9 @@ class BaseFigure {
 
   // Reads the places; throws std::runtime_error for a clip leaf without a class.
   BaseFigure(const FigureRow& row, engine::physics::Vec2 anchor);
+  // Reads the places from the given clip tree instead of the row's clip.
+  BaseFigure(const FigureRow& row, engine::physics::Vec2 anchor,
+             const tandril::depositary::virtual_::VirtualDisplayObjectPtr& clip);
   virtual ~BaseFigure() = default;
 
   // The figure class of that name ("LineFigure"); null for an unknown name.
@@ -62,7 +66,7 @@ class BaseFigure {
   const FigureRow& figureRow() const { return _row; }
 
  private:
-  void readClip();
+  void readClip(const tandril::depositary::virtual_::VirtualDisplayObjectPtr& clip);
 
   const FigureRow& _row;
   engine::physics::Vec2 _initPosition;

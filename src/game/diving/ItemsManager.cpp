@@ -8,6 +8,7 @@
 #include "game/diving/FallPig.h"
 #include "game/food/BaseFood.h"
 #include "game/states/DiveState.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
 
 namespace game::diving {
@@ -34,8 +35,17 @@ void ItemsManager::initialize() {
     while (cursor.y > bound) {
       const auto& figureClass = s.classes[static_cast<std::size_t>(std::floor(random.next() * s.classes.size()))];
       int lane = static_cast<int>(std::floor(random.next() * LANES));
-      auto figure = BaseFigure::make(figureClass, {laneX(lane), cursor.y - s.gap});
-      if (!figure) break;
+      std::unique_ptr<BaseFigure> figure;
+      try {
+        figure = BaseFigure::make(figureClass, {laneX(lane), cursor.y - s.gap});
+      } catch (const std::exception& error) {
+        // Bad data: the stream lays out nothing more, the level plays on.
+        rt::log(std::string("Error ItemsManager: ") + error.what());
+      }
+      if (!figure) {
+        if (!BaseFigure::row(figureClass)) rt::log("Error ItemsManager: no figure class " + figureClass);
+        break;
+      }
       figure->initialize();
       for (const auto& place : figure->placesArray()) _placesArray.push_back(place);
       cursor = figure->initPosition();

@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "game/LevelObjectsHarness.h"
+#include "support/TestLevelObjects.h"
 #include "game/diving/AttentionItem.h"
+#include "game/diving/BaseFigure.h"
 #include "game/diving/AttentionsManager.h"
 #include "game/diving/DiveHero.h"
 #include "game/diving/DivingUI.h"
@@ -15,6 +17,7 @@
 #include "game/diving/FallPig.h"
 #include "game/diving/RandomItem.h"
 #include "game/diving/StarsManager.h"
+#include "games/LevelObjectClasses.h"
 #include "runtime/core/Runtime.h"
 
 namespace {
@@ -222,6 +225,42 @@ TEST(StarsManager, OffsetsKeepTheirGapWhileThereIsRoomAndTakeTheTenthDrawWhenNot
   ASSERT_EQ(cramped.size(), 3u);
   for (double p : cramped) EXPECT_LT(p, 500);
   EXPECT_EQ(game::diving::RandomItem::getFoodClass(), "game.food.Apple");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Diving, TheFigureReaderRefusesALeafWithoutAClassAndResolvesRandomItems) {
+  using game::diving::BaseFigure;
+  rt::Record children = rt::Record::array();
+  children.push_back(testsupport::layoutChild("instance1", "game.diving.RandomItem", 10, -20, 52, 52));
+  children.push_back(testsupport::layoutChild("instance2", "game.diving.FallPig", 0, 40, 78, 78));
+  const auto& row = *BaseFigure::row("CircleFoodCrazyPigFigure");
+  BaseFigure good(row, {500, -100}, testsupport::layoutTree(children));
+  ASSERT_EQ(good.placesArray().size(), 2u);
+  EXPECT_EQ(good.placesArray()[0].className, BaseFigure::FALL_PIG) << "nearest first";
+  EXPECT_EQ(good.placesArray()[0].point.y, -60);
+  EXPECT_NE(good.placesArray()[1].className, "game.diving.RandomItem");
+  EXPECT_EQ(good.placesArray()[1].point.x, 510);
+
+  auto bad = children;
+  bad.push_back(testsupport::layoutChild("instance3", "game.food.Apr", 0, 0, 26, 26));
+  bad.back()["pr"] = rt::Record::object();
+  try {
+    BaseFigure refused(row, {500, -100}, testsupport::layoutTree(bad));
+    ADD_FAILURE() << "read a leaf without a class";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "В клип затесался неправильный подклип");
+  }
+}
+
+TEST_F(Diving, TheDivingNamesAreRegistered) {
+  auto& classes = games::LevelObjectClasses::instance();
+  for (const char* name : {"game.diving.RandomItem", "game.diving.FallPig", "game.diving.CrazyFallPig"})
+    EXPECT_TRUE(classes.has(name)) << name;
+  auto crazy = classes.create("game.diving.CrazyFallPig", "x", rt::Record::object());
+  EXPECT_NE(std::dynamic_pointer_cast<game::diving::CrazyFallPig>(crazy), nullptr);
 }
 
 }  // namespace
