@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Physics.h"
 #include "engine/physics/Constraint.h"
+#include "engine/physics/PulleyConstraint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/ContactsListener.h"
 #include "runtime/core/Log.h"
@@ -160,6 +161,7 @@ TEST_F(BaseLevelStateTest, TeardownSilencesTheRulesAndTheWorldGoesLast) {
   auto witness = state->object<Witness>("witness");
   auto pin = world.createPivot(witness->body(), floor->body(), {300, 390});
   auto weld = world.createWeld(ball->body(), world.staticBody(), {100, 100});
+  auto rope = world.createPulley(ball->body(), {0, 0}, floor->body(), floor->body(), witness->body(), {0, 0}, 2000);
   int ends = 0;
   game::ContactRule rule{contactType<Ball>(), contactType<Floor>(), {}, {}, {}};
   rule.endContact = [&](const Interaction&) { ++ends; };
@@ -182,6 +184,9 @@ TEST_F(BaseLevelStateTest, TeardownSilencesTheRulesAndTheWorldGoesLast) {
   keptBody->takeOutOfWorld();
   pin->removeFromWorld();
   weld->setActive(false);
+  rope->setActive(true);
+  EXPECT_FALSE(rope->engaged());
+  rope->currentLength();
   state.reset();
   EXPECT_TRUE(gone.expired());
 }
