@@ -3,8 +3,7 @@
 // for GameQor, a game store of plain pictures under the texture names the
 // objects look up, and a level state drawn on the stage. Frames run the real
 // frame path (touch processing, the engine's update, the view); taps go
-// through the stage's touch processor. The media lookup notes the sounds asked
-// for and gives none.
+// through the stage's touch processor; sounds are read back from the log.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +29,6 @@
 #include "tandril/depositary/DepositaryClasses.h"
 #include "tandril/depositary/DepositaryFixtures.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
-#include "tandril/media/ZuvoTandrilGameFrameworkMediaLookup.h"
 
 namespace leveltest {
 
@@ -113,17 +111,9 @@ class LevelObjects {
     renderer.stage().addChild(container);
     state = makeState ? makeState(container) : std::make_shared<PuzzleTestState>(container);
     qor->setState(state);
-    // Every sound is asked for here and none is played.
-    tandril::media::setMediaLookup([this](const std::string&, const std::string& className) {
-      askedSounds.push_back(className);
-      return std::shared_ptr<rt::Sound>();
-    });
     rt::Log::instance().clearCaptured();
   }
-  ~LevelObjects() {
-    qor->clearState();
-    tandril::media::setMediaLookup(nullptr);
-  }
+  ~LevelObjects() { qor->clearState(); }
 
   // Builds a level object by its qualified name and adds it to the level.
   template <typename T = engine::GameObject>
@@ -145,14 +135,20 @@ class LevelObjects {
   }
   engine::physics::PhysicsWorld& world() { return state->physics()->world(); }
 
-  // The table names of the sounds played since the last call, in order.
+  // The table names of the sounds played since the last call, in order: the
+  // asset store manager writes a line for every sound class it is asked for
+  // and has not (the harness has no sound store).
   std::vector<std::string> sounds() {
     std::vector<std::string> out;
-    for (auto& item : askedSounds)
+    auto& lines = h.lines();
+    for (; seen < lines.size(); ++seen) {
+      auto at = lines[seen].find("getMedia('");
+      if (at == std::string::npos) continue;
+      std::string item = lines[seen].substr(at + 10, lines[seen].find('\'', at + 10) - at - 10);
       for (auto& [name, variants] : game::Sounds::soundsSettings())
         for (auto& v : variants)
           if (v.assetName == item) out.push_back(name);
-    askedSounds.clear();
+    }
     return out;
   }
 
@@ -160,8 +156,9 @@ class LevelObjects {
   GameQor* qor = nullptr;
   rt::SpritePtr container;
   std::shared_ptr<game::states::BaseLevelState> state;
-  // The sound classes asked for since the last call of sounds().
-  std::vector<std::string> askedSounds;
+
+ private:
+  std::size_t seen = 0;
 };
 
 }  // namespace leveltest
