@@ -7,6 +7,7 @@
 #include "LevelObjectLocator.h"
 #include "NativeClasses.h"
 #include "PogglewoodMobile.h"
+#include "PortalClasses.h"
 #include "Preloader.h"
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "runtime/app/Application.h"
@@ -31,6 +32,7 @@ int pogglewoodMain(int argc, char** argv, const std::string& edition) {
 
   PogglewoodMobile::edition(edition);
   registerGameClasses();
+  registerPortalClasses();
   rt::Renderer* renderer = app.renderer();
   if (!renderer) return 1;
   if (rt::ScriptDriver* script = app.script())

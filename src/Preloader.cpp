@@ -55,9 +55,10 @@ void Preloader::loaderZ() {
     _TelvassoApi->ini(nativeStageOf(*this), _TelvassoApiPortals->constant("QUORVANE"), "", "pogglewood", false, true,
                       false);
     std::weak_ptr<Preloader> weak = std::static_pointer_cast<Preloader>(shared_from_this());
-    _TelvassoApi->addEventListener(_TelvassoApiEvent->constant("API_INITIALISED"), [weak](rt::Event&) {
+    _onApiReady = std::make_shared<rt::Listener>([weak](rt::Event&) {
       if (auto p = weak.lock()) p->ini();
     });
+    _TelvassoApi->addEventListener(_TelvassoApiEvent->constant("API_INITIALISED"), _onApiReady);
   } catch (const std::exception&) {
     loaderDef();
   }
@@ -83,7 +84,9 @@ void Preloader::stopCheckingFile() {
 }
 
 void Preloader::ini() {
-  if (!nativeClasses().has(MAIN_CLASS)) return;
+  // The portal may announce itself more than once; the game starts once.
+  if (_mainCreated || !nativeClasses().has(MAIN_CLASS)) return;
+  _mainCreated = true;
   auto main = nativeClasses().create(MAIN_CLASS);
   if (main) placeOnNativeStage(*this, main);
 }

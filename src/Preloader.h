@@ -37,4 +37,7 @@ class Preloader : public rt::Sprite {
   void stopCheckingFile();
 
   rt::SlotId _frameSlot = 0;
+  // The portal's ready listener, held for the Preloader's life.
+  rt::ListenerHandle _onApiReady;
+  bool _mainCreated = false;
 };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Preloader.h"
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
 #include "tandril/extensions/ZuvoTandrilGameCenterModule.h"
@@ -31,12 +32,30 @@ void FrameworkShellServices::takeAchievement(const std::string& achievementId, d
   ZuvoTandrilGameFrameworkAddons::instance().gamecenter().takeAchievement(achievementId, percent);
 }
 
-void FrameworkShellServices::sendTemporaryScore(const std::string&, const std::string&, double) {
-  throw std::runtime_error("no portal engine is loaded");
+void FrameworkShellServices::sendTemporaryScore(const std::string& leaderboardId, const std::string& leaderboardName,
+                                                double score) {
+  if (!Preloader::_TelvassoApi || !Preloader::_NumberCrypto) throw std::runtime_error("the portal API is not there");
+  Preloader::_TelvassoApi->sendTemporaryScore(leaderboardId, leaderboardName, Preloader::_NumberCrypto->create(score));
 }
 
-void FrameworkShellServices::unlockPortalMedal(const std::string&, const std::string&) {
-  throw std::runtime_error("no portal engine is loaded");
+void FrameworkShellServices::unlockPortalMedal(const std::string& medalId, const std::string& medalName) {
+  if (!Preloader::_TelvassoApi || !Preloader::_TelvassoApiEvent) throw std::runtime_error("the portal API is not there");
+  std::string type = Preloader::_TelvassoApiEvent->constant("SEND_SCORE_CANCELED");
+  std::weak_ptr<std::array<rt::ListenerHandle, 2>> weak = scoreCanceled_;
+  auto removeBoth = [weak, type](rt::Event&) {
+    auto handles = weak.lock();
+    if (!handles || !Preloader::_TelvassoApi) return;
+    for (auto& handle : *handles) {
+      if (handle) Preloader::_TelvassoApi->removeEventListener(type, handle);
+      handle.reset();
+    }
+  };
+  for (auto& handle : *scoreCanceled_) {
+    if (handle) Preloader::_TelvassoApi->removeEventListener(type, handle);
+    handle = std::make_shared<rt::Listener>(removeBoth);
+    Preloader::_TelvassoApi->addEventListener(type, handle);
+  }
+  Preloader::_TelvassoApi->unlockMedal(medalId, medalName);
 }
 
 }  // namespace games

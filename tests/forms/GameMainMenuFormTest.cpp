@@ -27,7 +27,10 @@ class FakePortal : public PortalApiClass {
  public:
   void ini(rt::native::NativeStage*, const std::string&, const std::string&, const std::string&, bool, bool,
            bool) override {}
-  void addEventListener(const std::string&, std::function<void(rt::Event&)>) override {}
+  void addEventListener(const std::string&, const rt::ListenerHandle&) override {}
+  void removeEventListener(const std::string&, const rt::ListenerHandle&) override {}
+  void sendTemporaryScore(const std::string&, const std::string&, const std::shared_ptr<api::ApiObject>&) override {}
+  void unlockMedal(const std::string&, const std::string&) override {}
   void navigateTo(const std::string& linkId) override {
     links.push_back(linkId);
     if (fails) throw std::runtime_error("no portal engine");

@@ -27,9 +27,10 @@ TEST(LevelClasses, EveryRegisteredNameConstructs) {
     rt::Record params = {{"x", 200}, {"y", 300}, {"width", 80}, {"height", 40}, {"rotation", 0}};
     auto object = classes.create(className, "instance1", params);
     ASSERT_NE(object, nullptr);
-    // Food is named by its class, whatever name the builder passes.
+    // Food is named by its class and a pulley wheel "pulleyLink", whatever name the builder passes.
     bool food = className.rfind("game.food.", 0) == 0;
-    EXPECT_EQ(object->name(), food ? className.substr(10) : std::string("instance1"));
+    std::string expected = food ? className.substr(10) : className == "game.joints.PulleyLink" ? "pulleyLink" : "instance1";
+    EXPECT_EQ(object->name(), expected);
     state->add(object);
   }
   engine.clearState();

@@ -12,8 +12,11 @@ namespace {
 struct FakePortal : PortalApiClass {
   void ini(rt::native::NativeStage*, const std::string&, const std::string&, const std::string&, bool, bool,
            bool) override {}
-  void addEventListener(const std::string&, std::function<void(rt::Event&)>) override {}
+  void addEventListener(const std::string&, const rt::ListenerHandle&) override {}
+  void removeEventListener(const std::string&, const rt::ListenerHandle&) override {}
   void navigateTo(const std::string& linkId) override { visited.push_back(linkId); }
+  void sendTemporaryScore(const std::string&, const std::string&, const std::shared_ptr<api::ApiObject>&) override {}
+  void unlockMedal(const std::string&, const std::string&) override {}
   std::vector<std::string> visited;
 };
 

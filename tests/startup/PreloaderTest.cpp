@@ -8,7 +8,7 @@ namespace {
 class FakePortalApi : public PortalApiClass {
  public:
   static inline std::vector<std::string> iniArgs;
-  static inline std::function<void(rt::Event&)> listener;
+  static inline rt::ListenerHandle listener;
   static inline std::string listenedType;
 
   void ini(rt::native::NativeStage* stage, const std::string& portal, const std::string& partner,
@@ -16,11 +16,14 @@ class FakePortalApi : public PortalApiClass {
     iniArgs = {stage ? "stage" : "no stage", portal, partner, game, multilanguage ? "1" : "0",
                playButton ? "1" : "0", debug ? "1" : "0"};
   }
-  void addEventListener(const std::string& type, std::function<void(rt::Event&)> l) override {
+  void addEventListener(const std::string& type, const rt::ListenerHandle& l) override {
     listenedType = type;
-    listener = std::move(l);
+    listener = l;
   }
+  void removeEventListener(const std::string&, const rt::ListenerHandle&) override {}
   void navigateTo(const std::string&) override {}
+  void sendTemporaryScore(const std::string&, const std::string&, const std::shared_ptr<api::ApiObject>&) override {}
+  void unlockMedal(const std::string&, const std::string&) override {}
 };
 
 class FakeConstants : public PortalClass {
@@ -86,8 +89,10 @@ TEST(Preloader, WebPageWithThePortalStartsTheGameWhenThePortalIsReady) {
   EXPECT_EQ(g.main(), nullptr);  // the program file alone does not start it
 
   rt::Event ready("event_api_initialised");
-  FakePortalApi::listener(ready);
+  (*FakePortalApi::listener)(ready);
   ASSERT_NE(g.main(), nullptr);
+  (*FakePortalApi::listener)(ready);  // a second announcement starts nothing more
+  EXPECT_EQ(g.preloader->numChildren(), 1);
   EXPECT_NE(Preloader::_TelvassoApiLinks, nullptr);
   // Outside the installed application the late modules wait only for the context.
   g.h.frames(3);

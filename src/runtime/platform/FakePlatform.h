@@ -24,6 +24,10 @@ class FakePlatform : public Platform {
   std::uint64_t memoryFree = 1ull << 29;
   std::uint64_t memoryPrivate = 1ull << 26;
   std::vector<std::string> openedUrls;
+  std::string programUrlValue = "https://games.pogglewood.example/play/pogglewood.bin";
+  std::map<std::string, std::string> startParametersValue;
+  std::vector<std::string> scriptingOrigins;
+  std::vector<std::string> fonts;
 
   std::string playerType() const override { return playerTypeValue; }
   std::string version() const override { return versionValue; }
@@ -45,6 +49,14 @@ class FakePlatform : public Platform {
   std::uint64_t privateMemory() const override { return memoryPrivate; }
   std::uint64_t bytesLoaded() const override { return loaded; }
   std::uint64_t bytesTotal() const override { return total; }
+  std::string programUrl() const override { return programUrlValue; }
+  std::map<std::string, std::string> startParameters() const override { return startParametersValue; }
+  bool allowScriptingFrom(const std::string& origin) override {
+    if (!isScriptingOrigin(origin)) return false;
+    scriptingOrigins.push_back(origin);
+    return true;
+  }
+  std::vector<std::string> embeddedFonts() const override { return fonts; }
 };
 
 }  // namespace rt

@@ -1,5 +1,7 @@
 #include "runtime/platform/Platform.h"
 
+#include <cctype>
+
 namespace rt {
 
 bool isWebAddress(const std::string& url) {
@@ -7,6 +9,45 @@ bool isWebAddress(const std::string& url) {
   if (!starts("http://") && !starts("https://")) return false;
   for (unsigned char c : url)
     if (c < 0x20 || c == 0x7f) return false;
+  return true;
+}
+
+}  // namespace rt
+
+namespace rt {
+
+namespace {
+std::string urlEncode(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+}  // namespace
+
+std::string Platform::capabilities() const {
+  ScreenSize s = screenSize();
+  return "playerType=" + urlEncode(playerType()) + "&os=" + urlEncode(os()) + "&version=" + urlEncode(version()) +
+         "&manufacturer=" + urlEncode(manufacturer()) + "&language=" + urlEncode(language()) +
+         "&screenResolutionX=" + std::to_string(s.width) + "&screenResolutionY=" + std::to_string(s.height) +
+         "&touchscreenType=" + (supportsMultitouch() ? "finger" : "none");
+}
+
+bool Platform::isScriptingOrigin(const std::string& origin) {
+  const std::string scheme = "https://";
+  if (origin.rfind(scheme, 0) != 0 || origin.size() == scheme.size()) return false;
+  for (std::size_t i = scheme.size(); i < origin.size(); ++i) {
+    unsigned char c = origin[i];
+    if (!(std::isalnum(c) || c == '-' || c == '.' || c == ':')) return false;
+  }
   return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the program asks of the device and the runtime it runs on.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -39,6 +41,21 @@ class Platform {
   // Loading state of the program file (streams in a web page; whole on desktop).
   virtual std::uint64_t bytesLoaded() const = 0;
   virtual std::uint64_t bytesTotal() const = 0;
+
+  // In a web page: the program file's address ("" when it cannot be read), the
+  // start parameters the page passes, and a description of the runtime.
+  virtual std::string programUrl() const { return ""; }
+  virtual std::map<std::string, std::string> startParameters() const { return {}; }
+  // Names and values of what the runtime offers, URL-encoded ("os=Linux&...").
+  virtual std::string capabilities() const;
+  // Lets code from an https origin script the program (a web page's bridge);
+  // false when refused. Nothing to do outside a web page.
+  virtual bool allowScriptingFrom(const std::string& origin) { return isScriptingOrigin(origin); }
+  // Names of the fonts built into the program.
+  virtual std::vector<std::string> embeddedFonts() const { return {}; }
+
+  // An "https://host[:port]" origin without path, query or credentials.
+  static bool isScriptingOrigin(const std::string& origin);
 };
 
 // True for http:// and https:// addresses without control characters.

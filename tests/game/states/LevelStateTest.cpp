@@ -256,6 +256,23 @@ TEST_F(LevelStateTest, FoodBelowTheFallOutLineIsRemovedAndALostGoodFoodTurnsTheB
   EXPECT_EQ(outcome.failures, 1);
 }
 
+// Kept as specified: the lost food turns the level sad, but the last slide's
+// end finds no live good food and starts the victory wait over it.
+TEST_F(LevelStateTest, AGoodFoodLostDuringTheLastSlideStillEndsInVictory) {
+  start(shelves());
+  level->frames(2);
+  state->bear()->eat(food(0));
+  level->frames(3);
+  food(1)->body()->setType(engine::physics::BodyType::Kinematic);
+  food(1)->setY(900);
+  level->frames(1);
+  EXPECT_EQ(state->actionState(), LevelState::SAD_DEATH);
+  EXPECT_EQ(framesUntil(LevelState::WAIT_FOR_VICTORY), 11);
+  framesUntilOutcome();
+  EXPECT_EQ(outcome.victories, 1);
+  EXPECT_EQ(outcome.failures, 0);
+}
+
 TEST_F(LevelStateTest, ALevelClosedDuringASlideEndsItSilently) {
   start(shelves());
   level->frames(2);

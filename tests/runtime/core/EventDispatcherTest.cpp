@@ -102,4 +102,48 @@ TEST(Signal, RemoveAllDuringDispatchStopsTheRest) {
   EXPECT_EQ(later, 0);
 }
 
+TEST(EventDispatcher, HandlesRunByPriorityThenInOrderAdded) {
+  rt::EventDispatcher d;
+  std::vector<std::string> calls;
+  auto mk = [&](std::string n) { return std::make_shared<rt::Listener>([&calls, n](rt::Event&) { calls.push_back(n); }); };
+  auto low = mk("low"), high = mk("high"), high2 = mk("high2"), plain = mk("plain");
+  d.addEventListener("x", low, {false, -1, false});
+  d.addEventListener("x", plain, {});
+  d.addEventListener("x", high, {false, 5, false});
+  d.addEventListener("x", high2, {false, 5, false});
+  d.addEventListener("x", high, {false, 9, false});  // already there: not added again
+  d.dispatchEventWith("x");
+  EXPECT_EQ(calls, (std::vector<std::string>{"high", "high2", "plain", "low"}));
+}
+
+TEST(EventDispatcher, WeakHandlesGoWithTheirOwnerAndCaptureOnesAreKeptApart) {
+  rt::EventDispatcher d;
+  int weakCalls = 0, captureCalls = 0;
+  auto weak = std::make_shared<rt::Listener>([&](rt::Event&) { ++weakCalls; });
+  auto capture = std::make_shared<rt::Listener>([&](rt::Event&) { ++captureCalls; });
+  d.addEventListener("x", weak, {false, 0, true});
+  d.addEventListener("x", capture, {true, 0, false});
+  d.dispatchEventWith("x");
+  EXPECT_EQ(weakCalls, 1);
+  weak.reset();
+  d.dispatchEventWith("x");
+  EXPECT_EQ(weakCalls, 1);
+  EXPECT_EQ(captureCalls, 0);  // no capture phase here
+  d.removeEventListener("x", capture, false);  // the wrong flag removes nothing
+  EXPECT_TRUE(d.hasEventListener("x"));
+  d.removeEventListener("x", capture, true);
+  EXPECT_FALSE(d.hasEventListener("x"));
+}
+
+TEST(EventDispatcher, AHandleRemovedDuringADispatchIsSkippedEvenWhileItsOwnerHoldsIt) {
+  rt::EventDispatcher d;
+  int second = 0;
+  auto b = std::make_shared<rt::Listener>([&](rt::Event&) { ++second; });
+  auto a = std::make_shared<rt::Listener>([&](rt::Event&) { d.removeEventListener("x", b); });
+  d.addEventListener("x", a, {});
+  d.addEventListener("x", b, {false, 0, true});
+  d.dispatchEventWith("x");
+  EXPECT_EQ(second, 0);
+}
+
 }  // namespace
