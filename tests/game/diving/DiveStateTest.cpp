@@ -197,7 +197,9 @@ TEST(DiveState, EachFigureGivesThePlacesOfItsClipNearestFirst) {
       int pigs = 0;
       bool food = false;
       for (std::size_t i = 0; i < places.size(); ++i) {
-        if (i) EXPECT_GE(places[i - 1].point.y, places[i].point.y) << row.name;
+        if (i) {
+          EXPECT_GE(places[i - 1].point.y, places[i].point.y) << row.name;
+        }
         bool pig = places[i].className == BaseFigure::FALL_PIG || places[i].className == BaseFigure::CRAZY_FALL_PIG;
         pigs += pig;
         EXPECT_EQ(pig, places[i].attentionItem != nullptr);
@@ -205,7 +207,9 @@ TEST(DiveState, EachFigureGivesThePlacesOfItsClipNearestFirst) {
       }
       const auto& markers = figure->getAttentionItems();
       ASSERT_EQ(markers.size(), static_cast<std::size_t>(pigs) + (food ? 1 : 0)) << row.name;
-      if (food) EXPECT_EQ(markers.back()->viewType(), game::diving::AttentionItem::FOOD);
+      if (food) {
+        EXPECT_EQ(markers.back()->viewType(), game::diving::AttentionItem::FOOD);
+      }
       if (!*row.clip) {
         ASSERT_EQ(places.size(), 1u);
         EXPECT_EQ(places[0].className, row.pigClass);
@@ -216,7 +220,9 @@ TEST(DiveState, EachFigureGivesThePlacesOfItsClipNearestFirst) {
       auto clip = depositary.getVirtualDisplayObjectByName(row.clip);
       ASSERT_NE(clip, nullptr) << row.clip;
       ASSERT_EQ(places.size(), clip->childrens().size()) << row.clip;
-      if (!row.mirror) EXPECT_FALSE(figure->isMirrored());
+      if (!row.mirror) {
+        EXPECT_FALSE(figure->isMirrored());
+      }
       std::vector<bool> used(places.size(), false);
       for (const auto& leaf : clip->childrens()) {
         std::string cls = (*leaf->params())["className"].get<std::string>();
