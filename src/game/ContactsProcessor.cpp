@@ -83,14 +83,14 @@ ContactsProcessor::ContactsProcessor(ContactsListener& listener) : _listener(lis
                           bind(&ContactsProcessor::foodSensorVSBaseFoodEndContactHandler)));
   rules.push_back(beginRule(contactType<BasePlatform>(), food,
                             bind(&ContactsProcessor::platformVSBaseFoodBeginContactHandler)));
-  // 5: CannonRack with BaseFood, begin (cannon, Level play IV).
-  // 6: WalkPigSensor with any owner, begin (pigs, Level play IV).
-  // 7: Pig with BaseFood, begin (pigs, Level play IV).
-  // 8: Juicer with BaseFood, begin (juicer, Level play IV).
-  // 9, 10: CushionSensor with any owner, begin and end (mechanisms, Level play IV).
-  // 11, 12: FanSensor with any owner, begin and end (mechanisms, Level play IV).
-  // 13, 14: CrazyPigSensor with BaseFood, begin and end (pigs, Level play IV).
-  // 15, 16: TramplinSensor with any owner, begin and end (mechanisms, Level play IV).
+  // 5: CannonRack with BaseFood, begin: comes with the cannon (game/mech).
+  // 6: WalkPigSensor with any owner, begin: comes with the pigs (game/bad).
+  // 7: Pig with BaseFood, begin: comes with the pigs (game/bad).
+  // 8: Juicer with BaseFood, begin: comes with the juicer (game/mech).
+  // 9, 10: CushionSensor with any owner, begin and end: come with the cushion (game/mech).
+  // 11, 12: FanSensor with any owner, begin and end: come with the fan (game/mech).
+  // 13, 14: CrazyPigSensor with BaseFood, begin and end: come with the crazy pig (game/bad).
+  // 15, 16: TramplinSensor with any owner, begin and end: come with the trampoline (game/mech).
   rules.push_back(beginRule(contactType<BaseHero>(), contactType<diving::FallPig>(),
                             bind(&ContactsProcessor::heroVSFallPigBeginContactHandler)));
   rules.push_back(beginRule(contactType<stars::BaseStar>(), anyOwner,
@@ -137,7 +137,7 @@ void ContactsProcessor::starVSAnyObjectBeginContactHandler(const Interaction& re
   if (dynamic_cast<DivingLevel*>(state)) {
     collects = hero;
   } else if (dynamic_cast<PuzzleLevel*>(state)) {
-    // Pigs collect as well (with the pigs, Level play IV).
+    // Pigs collect as well, once they exist (game/bad).
     collects = hero || std::dynamic_pointer_cast<food::BaseFood>(other) != nullptr;
   }
   if (collects) star->touchHandler();

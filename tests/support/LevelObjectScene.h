@@ -47,8 +47,8 @@ class LevelObjectScene {
     return object;
   }
   engine::physics::PhysicsWorld& world() { return state->physics()->world(); }
-  // Driven by hand: the tween engine, made once for the whole test run, may
-  // be listening to an earlier runtime's frames.
+  // Frames by hand, in the runtime frame's order: the level tweens, then the
+  // engine's update; nothing else of the runtime runs.
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
       game::levelTweens().advance(1.0 / 30);

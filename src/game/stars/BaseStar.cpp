@@ -73,7 +73,8 @@ void BaseStar::touchHandler() {
 }
 
 void BaseStar::destroy() {
-  levelTweens().killTweensOf(*this);
+  // Ends the motion and the fade with the star. The tween engine itself is not
+  // asked: a level still open at exit is torn down after it is gone.
   _life.end();
   engine::PhysicsObject::destroy();
 }

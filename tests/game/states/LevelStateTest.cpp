@@ -256,7 +256,7 @@ TEST_F(LevelStateTest, FoodBelowTheFallOutLineIsRemovedAndALostGoodFoodTurnsTheB
   EXPECT_EQ(outcome.failures, 1);
 }
 
-// Kept as specified: the lost food turns the level sad, but the last slide's
+// The lost food turns the level sad, but the last slide's
 // end finds no live good food and starts the victory wait over it.
 TEST_F(LevelStateTest, AGoodFoodLostDuringTheLastSlideStillEndsInVictory) {
   start(shelves());
