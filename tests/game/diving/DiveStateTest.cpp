@@ -249,4 +249,57 @@ TEST(DiveState, EachFigureGivesThePlacesOfItsClipNearestFirst) {
   EXPECT_TRUE(BaseFigure::row("QuadFigure")->rotate);
 }
 
+TEST(DiveState, ACrazyHitThrowsThreeFoodsAheadAndTakesTheirPointsNotBelowZero) {
+  GameScreens s("game_kids");
+  auto* state = openLevel(s, 8);
+  ASSERT_NE(state, nullptr);
+  s.frames(5);
+  auto* hero = state->diveHero();
+  auto foodsInPlay = [&] {
+    std::size_t n = 0;
+    for (const char* name : {"game.food.Apr", "game.food.Coconut", "game.food.Ham", "game.food.Fish", "game.food.Apple"})
+      n += state->poolsCollection().getPool(name)->inPlayCount();
+    return n;
+  };
+  std::size_t before = foodsInPlay();
+  auto pig = std::static_pointer_cast<game::diving::FallPig>(
+      state->poolsCollection().getObject("game.diving.CrazyFallPig", rt::Record{{"x", 100}, {"y", hero->y() - 2000}}));
+  int dropped = -1;
+  hero->touchCrazyFallPigSignal.add(
+      [&](const std::shared_ptr<game::diving::CrazyFallPig>&, int points) { dropped = points; });
+  double heroX = hero->x(), heroY = hero->y();
+  hero->touchCrazyFallPig(pig);
+  EXPECT_GE(dropped, 3);
+  EXPECT_LE(dropped, 30);
+  EXPECT_EQ(state->score(), 0) << "nothing eaten yet: the drop leaves 0";
+  ASSERT_EQ(foodsInPlay(), before + 3);
+  // Every thrown food flies 300 to 700 px ahead of the submarine, at most 45 degrees aside.
+  std::vector<std::shared_ptr<game::food::BaseFood>> thrown;
+  for (const auto& food : state->getObjectsByType<game::food::BaseFood>())
+    if (std::abs(food->x() - heroX) < 1e-3 && std::abs(food->y() - (heroY - 100)) < 1e-3) thrown.push_back(food);
+  ASSERT_EQ(thrown.size(), 3u);
+  // One is taken back at once and handed out again (the pool gives its waiting
+  // objects first come, first served): its flight must not drag it from its new place.
+  thrown[0]->setKill(true);
+  s.frames(1);
+  engine::GameObjectPtr again;
+  for (int i = 0; i < 100 && again != thrown[0]; ++i)
+    again = state->poolsCollection().getObject("game.food." + thrown[0]->name(), rt::Record{{"x", 50}, {"y", heroY - 3000}});
+  ASSERT_EQ(again, thrown[0]);
+  s.frames(16);
+  EXPECT_NEAR(again->x(), 50, 1e-3);
+  EXPECT_NEAR(again->y(), heroY - 3000, 1e-3);
+  for (std::size_t i = 1; i < thrown.size(); ++i) {
+    double dx = thrown[i]->x() - heroX, dy = (heroY - 100) - thrown[i]->y();
+    double r = std::hypot(dx, dy);
+    EXPECT_GE(r, 299);
+    EXPECT_LE(r, 701);
+    EXPECT_GE(dy, std::abs(dx) - 1e-6);
+    EXPECT_EQ(thrown[i]->actionState(), game::food::BaseFood::REGULAR);
+  }
+  EXPECT_TRUE(pig->kill() || !pig->state());
+  state->touchCrazyPigHandler(nullptr, 22);
+  EXPECT_EQ(state->score(), 0);
+}
+
 }  // namespace
