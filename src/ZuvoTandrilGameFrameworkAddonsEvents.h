@@ -38,6 +38,4 @@ struct ZuvoTandrilGameFrameworkAddonsEvents {
 
   static constexpr const char* FACEBOOK_ON_USER_INFO_READY = "on_user_ready";
   static constexpr const char* FACEBOOK_ON_FRINEDS_LIST_READY = "on_friend_list_ready";
-
-  static constexpr const char* RATEBOX_RATED = "ratebox_rated";
 };

@@ -26,6 +26,12 @@ void GameMainMenuForm::formOpened() {
               rt::TweenOptions().delay(delay).ease("easeOutElastic"));
   }
 
+  rt::ButtonPtr moreGames;
+  for (const auto& b : buttons)
+    if (b->name() == "moregames_btn") moreGames = b;
+  _moreGamesBadge = std::make_shared<tandril::extensions::ZuvoTandrilMoreGamesNatificatorImage>(moreGames, 0.75, 0);
+  formContainerAbove()->addChild(_moreGamesBadge);
+
   hideButton("twitter_btn");
   hideButton("facebook_btn");
   if (kids() || tandril::ZuvoTandrilGameFramework::instance().isAndroid(true)) hideButton("top_score_btn");
@@ -49,6 +55,9 @@ void GameMainMenuForm::formAction(const std::string& value) {
   }
 }
 
-void GameMainMenuForm::formClosed() { tandril::screenTweens().killAll(); }
+void GameMainMenuForm::formClosed() {
+  tandril::screenTweens().killAll();
+  if (_moreGamesBadge) _moreGamesBadge->dispose();
+}
 
 }  // namespace forms

@@ -3,6 +3,7 @@
 // the edition and the runtime decide which of them are shown.
 #include <string>
 
+#include "tandril/extensions/ZuvoTandrilMoreGamesNatificatorImage.h"
 #include "tandril/forms/ZuvoTandrilGameFrameworkAbstractForm.h"
 
 namespace forms {
@@ -12,6 +13,9 @@ class GameMainMenuForm : public tandril::forms::ZuvoTandrilGameFrameworkAbstract
   // How far below its place a button starts, in pixels.
   static constexpr double RISE = 400;
 
+  // The count of more-games news beside the button "moregames_btn".
+  const tandril::extensions::MoreGamesBadgePtr& moreGamesBadge() const { return _moreGamesBadge; }
+
  protected:
   void formOpened() override;
   void formAction(const std::string& value) override;
@@ -20,6 +24,8 @@ class GameMainMenuForm : public tandril::forms::ZuvoTandrilGameFrameworkAbstract
  private:
   void hideButton(const std::string& name);
   static bool kids();
+
+  tandril::extensions::MoreGamesBadgePtr _moreGamesBadge;
 };
 
 }  // namespace forms

@@ -8,9 +8,17 @@
 #include "game/Hero.h"
 #include "game/HeroFoodSensor.h"
 #include "game/LevelKinds.h"
+#include "game/bad/CrazyPigSensor.h"
+#include "game/bad/Pig.h"
+#include "game/bad/WalkPigSensor.h"
 #include "game/diving/DiveHero.h"
 #include "game/diving/FallPig.h"
 #include "game/food/BaseFood.h"
+#include "game/mech/CannonRack.h"
+#include "game/mech/CushionSensor.h"
+#include "game/mech/FanSensor.h"
+#include "game/mech/Juicer.h"
+#include "game/mech/TramplinSensor.h"
 #include "game/stars/BaseStar.h"
 #include "game/states/BaseLevelState.h"
 
@@ -83,14 +91,30 @@ ContactsProcessor::ContactsProcessor(ContactsListener& listener) : _listener(lis
                           bind(&ContactsProcessor::foodSensorVSBaseFoodEndContactHandler)));
   rules.push_back(beginRule(contactType<BasePlatform>(), food,
                             bind(&ContactsProcessor::platformVSBaseFoodBeginContactHandler)));
-  // 5: CannonRack with BaseFood, begin: comes with the cannon (game/mech).
-  // 6: WalkPigSensor with any owner, begin: comes with the pigs (game/bad).
-  // 7: Pig with BaseFood, begin: comes with the pigs (game/bad).
-  // 8: Juicer with BaseFood, begin: comes with the juicer (game/mech).
-  // 9, 10: CushionSensor with any owner, begin and end: come with the cushion (game/mech).
-  // 11, 12: FanSensor with any owner, begin and end: come with the fan (game/mech).
-  // 13, 14: CrazyPigSensor with BaseFood, begin and end: come with the crazy pig (game/bad).
-  // 15, 16: TramplinSensor with any owner, begin and end: come with the trampoline (game/mech).
+  // Pigs, the juicer, the mechanisms and the cannon (handlers in ContactsProcessorBadAndMech.cpp).
+  rules.push_back(
+      beginRule(contactType<mech::CannonRack>(), food, bind(&ContactsProcessor::cannonVSFoodBeginContactHandler)));
+  rules.push_back(beginRule(contactType<bad::WalkPigSensor>(), anyOwner,
+                            bind(&ContactsProcessor::pigSensorVSAnyObjectBeginContactHandler)));
+  rules.push_back(beginRule(contactType<bad::Pig>(), food, bind(&ContactsProcessor::pigVSFoodBeginContactHandler)));
+  rules.push_back(
+      beginRule(contactType<mech::Juicer>(), food, bind(&ContactsProcessor::juicerVSFoodBeginContactHandler)));
+  rules.push_back(beginRule(contactType<mech::CushionSensor>(), anyOwner,
+                            bind(&ContactsProcessor::cushionSensorVSAnyObjectBeginContactHandler)));
+  rules.push_back(endRule(contactType<mech::CushionSensor>(), anyOwner,
+                          bind(&ContactsProcessor::cushionSensorVSAnyObjectEndContactHandler)));
+  rules.push_back(beginRule(contactType<mech::FanSensor>(), anyOwner,
+                            bind(&ContactsProcessor::fanSensorVSAnyObjectBeginContactHandler)));
+  rules.push_back(endRule(contactType<mech::FanSensor>(), anyOwner,
+                          bind(&ContactsProcessor::fanSensorVSAnyObjectEndContactHandler)));
+  rules.push_back(beginRule(contactType<bad::CrazyPigSensor>(), food,
+                            bind(&ContactsProcessor::crazyPigSensorVSFoodBeginContactHandler)));
+  rules.push_back(endRule(contactType<bad::CrazyPigSensor>(), food,
+                          bind(&ContactsProcessor::crazyPigSensorVSFoodEndContactHandler)));
+  rules.push_back(beginRule(contactType<mech::TramplinSensor>(), anyOwner,
+                            bind(&ContactsProcessor::tramplinSensorVSAnyObjectBeginContactHandler)));
+  rules.push_back(endRule(contactType<mech::TramplinSensor>(), anyOwner,
+                          bind(&ContactsProcessor::tramplinSensorVSAnyObjectEndContactHandler)));
   rules.push_back(beginRule(contactType<BaseHero>(), contactType<diving::FallPig>(),
                             bind(&ContactsProcessor::heroVSFallPigBeginContactHandler)));
   rules.push_back(beginRule(contactType<stars::BaseStar>(), anyOwner,
@@ -137,8 +161,8 @@ void ContactsProcessor::starVSAnyObjectBeginContactHandler(const Interaction& re
   if (dynamic_cast<DivingLevel*>(state)) {
     collects = hero;
   } else if (dynamic_cast<PuzzleLevel*>(state)) {
-    // Pigs collect as well, once they exist (game/bad).
-    collects = hero || std::dynamic_pointer_cast<food::BaseFood>(other) != nullptr;
+    collects = hero || std::dynamic_pointer_cast<food::BaseFood>(other) != nullptr ||
+               std::dynamic_pointer_cast<bad::Pig>(other) != nullptr;
   }
   if (collects) star->touchHandler();
 }

@@ -1,6 +1,7 @@
 #include "game/LevelClasses.h"
 
 #include "game/HeroClasses.h"
+#include "game/bad/BadClasses.h"
 #include "game/diving/DivingClasses.h"
 #include "game/food/FoodClasses.h"
 #include "game/joints/JointClasses.h"
@@ -20,6 +21,7 @@ void registerLevelClasses() {
   woodItems::registerWoodItemsClasses();
   joints::registerJointClasses();
   mech::registerMechClasses();
+  bad::registerBadClasses();
   stars::registerStarClasses();
   diving::registerDivingClasses();
 }

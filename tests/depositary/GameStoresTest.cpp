@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "depositary/GameDepositary.h"
 #include "depositary/GameDepositaryClasses.h"
 #include "depositary/GameFormDepositary.h"
@@ -88,6 +91,36 @@ TEST(GameStoresMissingData, StoresWithoutTheirFilesStillComplete) {
   r.frames(1);
   EXPECT_TRUE(game.completed());
   EXPECT_TRUE(form.completed());
+}
+
+TEST(GameStoreConstruction, ThreePagesAndTheDictionaryAnsweredFirstThenTheScreenStore) {
+  StoreRuntime r;
+  namespace fs = std::filesystem;
+  for (int i = 0; i < 3; ++i)
+    for (const char* ext : {".png", ".xml"}) {
+      std::string file = "atlas/depositary_game/page" + std::to_string(i) + ext;
+      fs::create_directories((r.dataDir() / file).parent_path());
+      fs::copy_file(fs::path(POGGLEWOOD_DATA_DIR) / file, r.dataDir() / file, fs::copy_options::overwrite_existing);
+    }
+  r.write("layouts/depositary_game.json",
+          R"({"Level22Clip": {"t": 0, "n": "level", "cl": "Level22Clip", "x": 0, "y": 0, "dxX": 0, "dyY": 0, "w": 10,
+              "h": 10, "sx": 1, "sy": 1, "r": 0, "nf": 1, "pr": {},
+              "ch": [{"t": 0, "n": "hero", "cl": "game.Hero", "x": 5, "y": 6, "dxX": 0, "dyY": 0, "w": 2, "h": 2,
+                      "sx": 1, "sy": 1, "r": 0, "nf": 1, "pr": {"class": "game.Hero"}, "ch": []}]}})");
+  depositary::GameDepositary game;
+  EXPECT_EQ(game.getAtlases().size(), 3u);
+  ASSERT_NE(game.str(), nullptr);
+  EXPECT_EQ(game.str()->size(), 1u);
+  auto level = game.getVirtualDisplayObjectByName("Level22Clip");
+  ASSERT_NE(level, nullptr);
+  ASSERT_EQ(level->childrens().size(), 1u);
+  EXPECT_EQ(level->childrens()[0]->name(), "hero");
+  EXPECT_EQ(game.getVirtualDisplayObjectByName("AssetFormHelp1"), nullptr) << "never built from a symbol";
+  EXPECT_FALSE(game.completed());
+  r.frames(1);
+  EXPECT_TRUE(game.completed());
+  r.frames(3);
+  EXPECT_EQ(std::count(r.h.lines().begin(), r.h.lines().end(), "handlerComplete"), 1);
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for tests, answering on its own thread.
-#include <atomic>
+// An HTTP/1.1 server on 127.0.0.1 for tests (cpp-httplib), answering on its
+// own threads. Routes are fixed answers; every request is recorded.
+#include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+
+namespace httplib {
+class Server;
+}
 
 namespace testsupport {
 
@@ -14,31 +21,44 @@ class LoopbackHttpServer {
   struct Route {
     int status = 200;
     std::string body;
-    // Sends no Content-Length and closes after the body.
+    // Sent in chunks without a Content-Length.
     bool unsized = false;
-    // Accepts the request and never answers.
+    // Accepts the request and never answers (until the server stops).
     bool hang = false;
+    // Answers only after this many milliseconds.
+    int delayMs = 0;
+    std::string contentType = "text/plain";
+  };
+  struct Request {
+    std::string method;
+    std::string path;
+    // The query or form fields, decoded, ordered by name.
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::string contentType;
+    std::string body;
   };
 
   LoopbackHttpServer();
   ~LoopbackHttpServer();
+  LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+  LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
+  // Paths are matched without their query.
   void route(const std::string& path, Route route);
   int port() const { return port_; }
+  // "http://127.0.0.1:<port>" followed by the path.
   std::string url(const std::string& path) const;
-  int requests() const { return requests_.load(); }
+  int requests() const;
+  std::vector<Request> received() const;
 
  private:
-  void serve();
-  void answer(int fd);
-
-  int listenFd_ = -1;
+  std::unique_ptr<httplib::Server> server_;
   int port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::atomic<int> requests_{0};
-  std::mutex mutex_;
+  bool stopping_ = false;
+  mutable std::mutex mutex_;
+  std::condition_variable released_;
   std::map<std::string, Route> routes_;
-  std::vector<int> held_;
+  std::vector<Request> received_;
   std::thread thread_;
 };
 

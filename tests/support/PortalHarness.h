@@ -101,7 +101,7 @@ class PortalHarness {
   // day, and configures its address and digest (the digest of `digestOf` when
   // given, else of the body).
   void serveEngine(const std::string& body, const std::string* digestOf = nullptr) {
-    server.route("/api/engine/engine.dat?1.0.50_20000", {200, body});
+    server.route("/api/engine/engine.dat", {200, body});
     configure(server.url("/api/engine/engine.dat"), api::utils::sha256Hex(digestOf ? *digestOf : body));
   }
 

@@ -45,6 +45,9 @@ struct Node {
   std::vector<std::string> frames;  // texture names
   std::optional<HintRect> hint;
   std::optional<double> width, height;
+  // Text fields: their font size and colour (RGB).
+  double fontSize = 24;
+  double color = 0xFFFFFF;
   std::vector<Node> children;
 };
 
@@ -67,6 +70,8 @@ class Reader {
       else if (key == "rotation") n.rotation = number(value, at);
       else if (key == "width") n.width = number(value, at);
       else if (key == "height") n.height = number(value, at);
+      else if (key == "fontSize") n.fontSize = number(value, at);
+      else if (key == "color") n.color = number(value, at);
       else if (key == "origin") {
         if (!value.is_array() || value.size() != 2) throw SymbolError(at + ": must be [x, y]");
         n.originX = number(value[0], at);
@@ -94,8 +99,10 @@ class Reader {
         throw SymbolError(where + ": unknown key '" + key + "'");
       }
     }
-    if (n.kind != "clip" && n.kind != "button" && n.kind != "bitmap")
-      throw SymbolError(where + ": kind must be \"clip\", \"button\" or \"bitmap\"");
+    if (n.kind != "clip" && n.kind != "button" && n.kind != "bitmap" && n.kind != "text")
+      throw SymbolError(where + ": kind must be \"clip\", \"button\", \"bitmap\" or \"text\"");
+    if (n.kind == "text" && (isRoot || !n.frames.empty() || !n.children.empty() || !n.width || !n.height))
+      throw SymbolError(where + ": a text field is a child with a width and a height and no frames or children");
     if (n.kind == "button" && n.frames.size() != 2)
       throw SymbolError(where + ": a button has exactly two frames (up, down)");
     if (n.kind == "bitmap" && (!isRoot || n.frames.size() != 1 || !n.children.empty()))
@@ -232,7 +239,8 @@ Box boundsOf(const Node& n, const std::map<std::string, const Image*>& images) {
 }
 
 void checkSizes(const Node& n, const std::map<std::string, const Image*>& images, const std::string& where) {
-  if (n.width || n.height) {
+  // A text field's width and height are its box, not a size to check.
+  if (n.kind != "text" && (n.width || n.height)) {
     const Box b = boundsOf(n, images);
     const double w = b.empty ? 0 : b.x1 - b.x0, h = b.empty ? 0 : b.y1 - b.y0;
     if (n.width && std::fabs(w - *n.width) > 0.5)
@@ -252,6 +260,12 @@ ordered_json emit(const Node& n) {
   j["scaleX"] = n.scaleX;
   j["scaleY"] = n.scaleY;
   j["rotation"] = n.rotation;
+  if (n.kind == "text") {
+    j["width"] = *n.width;
+    j["height"] = *n.height;
+    j["fontSize"] = n.fontSize;
+    j["color"] = n.color;
+  }
   j["frames"] = ordered_json::array();
   for (const auto& f : n.frames) j["frames"].push_back({{"texture", f}, {"x", 0.0 - n.originX}, {"y", 0.0 - n.originY}});
   j["children"] = ordered_json::array();

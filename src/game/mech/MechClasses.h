@@ -1,5 +1,6 @@
 #pragma once
-// Registers the mechanism classes under their layout names ("game.mech.Chain").
+// Registers the mechanism classes (and the juicer) under their layout names
+// ("game.mech.Chain").
 namespace game::mech {
 
 void registerMechClasses();

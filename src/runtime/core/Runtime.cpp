@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "runtime/platform/FakePlatform.h"
 
 namespace rt {
@@ -27,6 +29,12 @@ void Runtime::reset() { slot().reset(new Runtime()); }
 double Runtime::nowMs() const {
   if (virtualClock_) return virtualNow_;
   return static_cast<double>(SDL_GetTicks64());
+}
+
+double Runtime::epochMs() const {
+  if (virtualClock_) return epochAtZero_ + virtualNow_;
+  using namespace std::chrono;
+  return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
 Platform& Runtime::platform() {

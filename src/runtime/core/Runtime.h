@@ -29,6 +29,10 @@ class Runtime {
   void useVirtualClock(bool on) { virtualClock_ = on; }
   bool virtualClock() const { return virtualClock_; }
   void advanceVirtualClock(double ms) { virtualNow_ += ms; }
+  // Wall-clock time in milliseconds since the Unix epoch. With the virtual
+  // clock it moves with `nowMs` from a fixed start that tests may set.
+  double epochMs() const;
+  void setEpochMs(double ms) { epochAtZero_ = ms - virtualNow_; }
 
   // The stage frame rate (frames a second); 0 pauses frame pacing.
   double frameRate() const { return frameRate_; }
@@ -70,6 +74,7 @@ class Runtime {
 
   bool virtualClock_ = true;
   double virtualNow_ = 0;
+  double epochAtZero_ = 1.7e12;
   double frameRate_ = 30;
   std::uint64_t nativeFrames_ = 0;
   std::uint64_t gpuFrames_ = 0;

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <mutex>
 
 #include "runtime/core/Log.h"
@@ -19,6 +20,9 @@ struct HttpClient::Transfer {
   bool overflow = false;
   std::size_t maxBytes = 0;
   long timeoutMs = 0;
+  // Set for a POST; curl reads it while the transfer runs.
+  std::optional<std::string> postBody;
+  curl_slist* headers = nullptr;
   HttpResponse response;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 };
@@ -56,7 +60,7 @@ HttpClient::~HttpClient() {
   if (multi_) curl_multi_cleanup(multi_);
 }
 
-std::optional<std::string> HttpClient::refusal(const std::string& url) const {
+std::optional<std::string> HttpClient::refusal(const std::string& url, bool allowLoopbackHttp) {
   for (unsigned char c : url)
     if (c < 0x20 || c == 0x7f) return "the address holds a control character";
   CURLU* parsed = curl_url();
@@ -73,7 +77,7 @@ std::optional<std::string> HttpClient::refusal(const std::string& url) const {
     curl_free(scheme);
     curl_free(host);
     if (s == "https") {
-    } else if (s == "http" && settings_.allowLoopbackHttp && isLoopbackHost(h)) {
+    } else if (s == "http" && allowLoopbackHttp && isLoopbackHost(h)) {
     } else if (s == "http") {
       why = "plain http is refused; use https";
     } else {
@@ -106,8 +110,44 @@ void HttpClient::hookFrame() {
 }
 
 HttpClient::RequestId HttpClient::get(const std::string& url, Handler handler, LifeToken owner) {
+  return start(url, std::nullopt, std::move(handler), std::move(owner));
+}
+
+HttpClient::RequestId HttpClient::post(const std::string& url, const FormFields& fields, Handler handler,
+                                       LifeToken owner) {
+  return start(url, formEncode(fields), std::move(handler), std::move(owner));
+}
+
+std::string HttpClient::formEncode(const FormFields& fields) {
+  static const char* hex = "0123456789ABCDEF";
+  auto encode = [](const std::string& text, std::string& out) {
+    for (unsigned char c : text) {
+      if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+        out += static_cast<char>(c);
+      } else if (c == ' ') {
+        out += '+';
+      } else {
+        out += '%';
+        out += hex[c >> 4];
+        out += hex[c & 15];
+      }
+    }
+  };
+  std::string body;
+  for (const auto& [name, value] : fields) {
+    if (!body.empty()) body += '&';
+    encode(name, body);
+    body += '=';
+    encode(value, body);
+  }
+  return body;
+}
+
+HttpClient::RequestId HttpClient::start(const std::string& url, std::optional<std::string> postBody, Handler handler,
+                                        LifeToken owner) {
   hookFrame();
   auto t = std::make_unique<Transfer>();
+  t->postBody = std::move(postBody);
   t->id = ++nextId_;
   t->handler = std::move(handler);
   t->owner = std::move(owner);
@@ -147,9 +187,17 @@ bool HttpClient::startTransfer(Transfer& t) {
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBytes));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpClient::onData);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+  if (t.postBody) {
+    t.headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody->size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.postBody->c_str());
+  }
   if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
     curl_easy_cleanup(easy);
     t.easy = nullptr;
+    curl_slist_free_all(t.headers);
+    t.headers = nullptr;
     return false;
   }
   return true;
@@ -188,10 +236,13 @@ void HttpClient::finish(Transfer& t, int curlCode) {
 }
 
 void HttpClient::release(Transfer& t) {
-  if (!t.easy) return;
-  curl_multi_remove_handle(multi_, t.easy);
-  curl_easy_cleanup(t.easy);
-  t.easy = nullptr;
+  if (t.easy) {
+    curl_multi_remove_handle(multi_, t.easy);
+    curl_easy_cleanup(t.easy);
+    t.easy = nullptr;
+  }
+  curl_slist_free_all(t.headers);
+  t.headers = nullptr;
 }
 
 void HttpClient::cancel(RequestId id) {

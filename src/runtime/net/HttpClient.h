@@ -1,5 +1,6 @@
 #pragma once
-// HTTP GET over libcurl's multi interface, advanced once every native frame.
+// HTTP GET and form POST over libcurl's multi interface, advanced once every
+// native frame.
 // https only (plain http to the loopback host when the settings allow it);
 // every handler runs once, on the main thread, on a frame after the request.
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/core/Lifetime.h"
 #include "runtime/net/HttpSettings.h"
@@ -29,6 +32,8 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
  public:
   using Handler = std::function<void(const HttpResponse&)>;
   using RequestId = std::uint64_t;
+  // Form fields in the order they are sent.
+  using FormFields = std::vector<std::pair<std::string, std::string>>;
 
   static std::shared_ptr<HttpClient> create(HttpSettings settings = {});
   // The program's client.
@@ -45,13 +50,21 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   // Starts a GET. The handler runs once, on a later frame, unless the request
   // is cancelled or its owner has gone. A refused address fails the same way.
   RequestId get(const std::string& url, Handler handler, LifeToken owner = foreverToken());
+  // Starts a POST of the fields, form-encoded; answered like `get`.
+  RequestId post(const std::string& url, const FormFields& fields, Handler handler,
+                 LifeToken owner = foreverToken());
+  // The fields as an application/x-www-form-urlencoded body.
+  static std::string formEncode(const FormFields& fields);
   // Drops a request; its handler never runs.
   void cancel(RequestId id);
   // Requests whose handler has not run yet.
   std::size_t pending() const { return transfers_.size(); }
 
   // Why an address may not be fetched; none when it may.
-  std::optional<std::string> refusal(const std::string& url) const;
+  std::optional<std::string> refusal(const std::string& url) const {
+    return refusal(url, settings_.allowLoopbackHttp);
+  }
+  static std::optional<std::string> refusal(const std::string& url, bool allowLoopbackHttp);
 
   // Advances the transfers and runs the handlers of finished ones; the native
   // frame calls it.
@@ -62,6 +75,7 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
 
   explicit HttpClient(HttpSettings settings);
   void hookFrame();
+  RequestId start(const std::string& url, std::optional<std::string> postBody, Handler handler, LifeToken owner);
   bool startTransfer(Transfer& t);
   void finish(Transfer& t, int curlCode);
   void release(Transfer& t);

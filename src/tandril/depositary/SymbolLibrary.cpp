@@ -10,6 +10,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/Quad.h"
+#include "runtime/display/TextField.h"
 #include "tandril/depositary/SymbolClip.h"
 
 namespace tandril::depositary {
@@ -122,6 +123,18 @@ rt::DisplayObjectPtr SymbolLibrary::build(const rt::Record& node) const {
     hint->setName("hint");
     hint->setVisible(false);
     return hint;
+  }
+
+  if (kind == "text") {
+    auto field = std::make_shared<rt::TextField>(num(node, "width", 0), num(node, "height", 0), "",
+                                                 rt::FontRegistry::kDefaultFont, num(node, "fontSize", 24),
+                                                 static_cast<std::uint32_t>(num(node, "color", 0xFFFFFF)));
+    field->setHAlign(rt::HAlign::Center);
+    field->setVAlign(rt::VAlign::Center);
+    place(*field, node);
+    field->setName(text(node, "name"));
+    field->setTouchable(false);
+    return field;
   }
 
   std::shared_ptr<rt::DisplayObjectContainer> object;

@@ -13,6 +13,9 @@
 namespace tandril::extensions {
 
 inline std::string traceText(const std::string& s) { return s; }
+
+// A secret (token, device or user id) as the log shows it: never its characters.
+inline std::string maskedText(const std::string& s) { return s.empty() ? std::string() : std::string("********"); }
 inline std::string traceText(const char* s) { return s ? s : "null"; }
 inline std::string traceText(bool b) { return b ? "true" : "false"; }
 

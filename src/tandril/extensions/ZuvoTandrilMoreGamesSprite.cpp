@@ -1,121 +1,113 @@
 #include "tandril/extensions/ZuvoTandrilMoreGamesSprite.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "AddonsDepositary.h"
 #include "ZuvoTandrilGameFrameworkAddons.h"
-#include "runtime/display/Texture.h"
+#include "ZuvoTandrilGameFrameworkAddonsEvents.h"
 #include "tandril/extensions/ZuvoTandrilMoreGamesModule.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
 
 namespace tandril::extensions {
 
 namespace {
+using Events = ZuvoTandrilGameFrameworkAddonsEvents;
+constexpr std::uint32_t kBackground = 0x8AC84D;
 
-// Grid cells, in pixels of the game's resolution.
-constexpr double kCellWidth = 196;
-constexpr double kCellHeight = 150;
-constexpr double kMargin = 14;
-// The most of the screen's width or height that the grid takes.
-constexpr double kGridShare = 0.86;
-
-rt::TexturePtr firstPicture(AddonsDepositary& depositary, const std::string& symbol) {
-  auto pictures = depositary.getTexturesByDisplayObject(symbol);
-  return pictures.empty() ? nullptr : pictures.front();
+rt::TexturePtr firstTexture(AddonsDepositary& depositary, const std::string& symbol) {
+  auto textures = depositary.getTexturesByDisplayObject(symbol);
+  return textures.empty() ? nullptr : textures.front();
 }
-
-rt::ImagePtr centredImage(const rt::TexturePtr& texture, double cx, double cy) {
-  auto image = std::make_shared<rt::Image>(texture);
-  image->setX(cx - image->width() / 2);
-  image->setY(cy - image->height() / 2);
-  image->setTouchable(false);
-  return image;
-}
-
 }  // namespace
 
 std::shared_ptr<ZuvoTandrilMoreGamesSprite> ZuvoTandrilMoreGamesSprite::create(bool landscape) {
-  auto& addons = ZuvoTandrilGameFrameworkAddons::instance();
-  auto view = std::make_shared<ZuvoTandrilMoreGamesSprite>();
-  view->_bLandscape = landscape;
-  view->build(addons.depositary());
-  addons.trackEvent("moregames_show");
-  return view;
+  auto content = std::make_shared<ZuvoTandrilMoreGamesSprite>();
+  content->_bLandscape = landscape;
+  content->build();
+  return content;
 }
 
-void ZuvoTandrilMoreGamesSprite::build(AddonsDepositary& depositary) {
+void ZuvoTandrilMoreGamesSprite::build() {
   auto& addons = ZuvoTandrilGameFrameworkAddons::instance();
+  addons.trackEvent("moregames_show");
+  AddonsDepositary& depositary = addons.depositary();
+  auto close = depositary.getTexturesByDisplayObject("AssetCloseButton");
   const rt::Rectangle& resolution = addons.resolution();
-  bool edges = addons.tandril() != nullptr;
-  double top = edges ? addons.top() : 0;
-  double right = edges ? addons.right() : resolution.width;
 
-  auto background = std::make_shared<rt::Image>(firstPicture(depositary, _bLandscape ? "AssetBg1" : "AssetBg2"));
-  if (background->width() > 0) {
-    background->setScaleX(resolution.width / background->texture()->width());
-    background->setScaleY(resolution.height / background->texture()->height());
-  }
-  addChild(background);
-
-  const rt::Record& games = ZuvoTandrilMoreGamesModule::instance().games();
-  // The grid shrinks to fit a resolution of the other orientation.
-  double scale = std::min({1.0, kGridShare * resolution.width / (columns() * kCellWidth),
-                           kGridShare * resolution.height / (rows() * kCellHeight)});
-  double cellWidth = kCellWidth * scale, cellHeight = kCellHeight * scale;
-  double left = (resolution.width - columns() * cellWidth) / 2, upper = (resolution.height - rows() * cellHeight) / 2;
-  std::size_t shown = 0, cells = static_cast<std::size_t>(columns() * rows());
-  for (const rt::Record& game : games) {
-    if (shown == cells) break;
-    if (!game.is_object()) continue;
-    auto item = makeItem(depositary, game);
-    item->setScale(scale);
-    item->setX(left + static_cast<double>(shown % columns()) * cellWidth);
-    item->setY(upper + static_cast<double>(shown / columns()) * cellHeight);
-    addChild(item);
-    _arrItems.push_back(item);
-    ++shown;
+  _bg = std::make_shared<rt::Quad>(resolution.width, resolution.height, kBackground);
+  _bgPicture = std::make_shared<rt::Image>(firstTexture(depositary, _bLandscape ? "AssetBg1" : "AssetBg2"));
+  _bgPicture->setPosition((_bg->width() - _bgPicture->width()) / 2, (_bg->height() - _bgPicture->height()) / 2);
+  _btnClose = std::make_shared<rt::Button>(close.empty() ? nullptr : close[0], "", close.size() > 1 ? close[1] : nullptr);
+  // The visible area's edges exist once the renderer does.
+  double right = addons.tandril() ? addons.right() : resolution.width;
+  double top = addons.tandril() ? addons.top() : 0;
+  _btnClose->setPosition(right - _btnClose->width() - 10, top + 10);
+  try {
+    addChild(_bg);
+    addChild(_bgPicture);
+    addChild(_btnClose);
+  } catch (const std::exception& e) {
+    ZuvoTandrilTraceModule::instance().log(ZuvoTandrilTraceModule::SYSTEM, e.what());
   }
 
-  auto closePictures = depositary.getTexturesByDisplayObject("AssetCloseButton");
-  if (closePictures.empty()) {
-    ZuvoTandrilTraceModule::instance().log(ZuvoTandrilTraceModule::SYSTEM,
-                                           "Error: ZuvoTandrilMoreGamesSprite has no close button picture");
-    return;
-  }
-  _btnClose = std::make_shared<rt::Button>(closePictures.front(), "",
-                                           closePictures.size() > 1 ? closePictures[1] : nullptr);
-  _btnClose->setX(right - _btnClose->width() - kMargin);
-  _btnClose->setY(top + kMargin);
   rt::LifeToken token = lifeToken();
+  auto& module = ZuvoTandrilMoreGamesModule::instance();
+  if (module.initialized()) {
+    buildGrid();
+  } else {
+    _idWaiting = module.addEventListener(Events::MODULE_MOREGAMES_INITIALIZED, [this, token](rt::Event&) {
+      if (!token.expired()) buildGrid();
+    });
+  }
   _btnClose->addEventListener(rt::Button::TRIGGERED, [this, token](rt::Event&) {
     if (!token.expired()) handlerClose();
   });
-  addChild(_btnClose);
 }
 
-std::shared_ptr<rt::Sprite> ZuvoTandrilMoreGamesSprite::makeItem(AddonsDepositary& depositary,
-                                                                 const rt::Record& game) {
-  auto item = std::make_shared<rt::Sprite>();
-  item->setName(game.value("id", std::string()));
-  double cx = (kCellWidth - 16) / 2, cy = (kCellHeight - 16) / 2;
-  item->addChild(centredImage(firstPicture(depositary, "AssetItem"), cx, cy));
-  rt::TexturePtr icon;
-  if (auto bitmap = depositary.getBitmapDataByName("Asset_" + item->name())) icon = rt::Texture::fromBitmapData(bitmap);
-  // A game without its icon shows the spinner in its place.
-  item->addChild(centredImage(icon ? icon : firstPicture(depositary, "AssetPreloader"), cx, cy));
-  if (game.value("new", false)) {
-    auto badge = std::make_shared<rt::Image>(firstPicture(depositary, "AssetNew"));
-    badge->setX(kCellWidth - 16 - badge->width() * 0.75);
-    badge->setY(-badge->height() * 0.25);
-    badge->setTouchable(false);
-    item->addChild(badge);
+void ZuvoTandrilMoreGamesSprite::buildGrid() {
+  auto& module = ZuvoTandrilMoreGamesModule::instance();
+  module.removeEventListener(Events::MODULE_MOREGAMES_INITIALIZED, _idWaiting);
+  _idWaiting = 0;
+  auto& addons = ZuvoTandrilGameFrameworkAddons::instance();
+  std::vector<ZuvoTandrilGameStructure> games = module.games();
+  const bool update = module.isUpdateNotification();
+  auto own = std::find_if(games.begin(), games.end(), [&](const auto& g) { return g.id() == addons.app_name(); });
+  if (own != games.end()) {
+    ZuvoTandrilGameStructure entry = *own;
+    games.erase(own);
+    if (update) games.insert(games.begin(), entry);
   }
-  return item;
+  const GridLayout& grid = layout();
+  const std::size_t count = std::min<std::size_t>(games.size(), static_cast<std::size_t>(grid.mostItems));
+  auto self = std::static_pointer_cast<rt::DisplayObjectContainer>(shared_from_this());
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool own = games[i].id() == addons.app_name();
+    auto item = std::make_shared<ZuvoTandrilGameItemSprite>(self, games[i], _bLandscape, own);
+    const auto column = static_cast<double>(i % static_cast<std::size_t>(grid.columns));
+    const auto row = static_cast<double>(i / static_cast<std::size_t>(grid.columns));
+    item->setPosition(_bgPicture->x() + grid.firstX + column * grid.columnStep,
+                      3 + _bgPicture->y() + grid.firstY + row * grid.rowStep);
+    addChild(item);
+    item->ini();
+    _arrItems.push_back(item);
+  }
 }
 
 void ZuvoTandrilMoreGamesSprite::handlerClose() {
-  ZuvoTandrilMoreGamesModule::instance().markAllSeen();
-  dispatchEventWith(CLOSE_MORE_GAMES_FORM);
+  ZuvoTandrilMoreGamesModule::instance().clearNewGamesNotifications();
+  dispatchEventWith(CLOSE);
+}
+
+void ZuvoTandrilMoreGamesSprite::onDispose() {
+  ZuvoTandrilMoreGamesModule::instance().removeEventListener(Events::MODULE_MOREGAMES_INITIALIZED, _idWaiting);
+  _idWaiting = 0;
+  if (_btnClose) _btnClose->removeEventListeners(rt::Button::TRIGGERED);
+  for (auto& item : _arrItems) item->removeFromParent(true);
+  _arrItems.clear();
+  if (_bgPicture) _bgPicture->removeFromParent(true);
+  if (_btnClose) _btnClose->removeFromParent(true);
+  rt::Sprite::onDispose();
 }
 
 }  // namespace tandril::extensions

@@ -1,24 +1,38 @@
 #pragma once
-// The rating prompt: counts launches in the platform layer store and sets the
-// prompt up from the third launch on, when its native extension exists.
+// The rating prompt: counts launches in the platform layer store ("opened")
+// and, from the third counted launch on, sets up the rating extension's prompt.
+// The platform layer starts it at readiness; the complete screen may ask for
+// the prompt. Without the extension nothing is counted.
 #include <memory>
+#include <optional>
 
 #include "runtime/core/EventDispatcher.h"
-#include "tandril/extensions/NativeExtensions.h"
+#include "tandril/extensions/RateBoxExtension.h"
 
 namespace tandril::extensions {
 
 class ZuvoTandrilRateBoxModule2 : public rt::EventDispatcher {
  public:
   static ZuvoTandrilRateBoxModule2& instance();
+
   void ini();
-  void rate();
-  bool isSetUp() const { return _bSetUp; }
+  // `hard` asks the extension even when the prompt was not set up in this run.
+  void rate(bool hard = false);
+
+  bool available() const { return _bAvailable; }
+  bool inited() const { return _bInited; }
+  // This run's launch counter; none without the extension.
+  const std::optional<long long>& opened() const { return _nOpened; }
 
  private:
   ZuvoTandrilRateBoxModule2() = default;
-  std::shared_ptr<NativeExtension> _extension;
-  bool _bSetUp = false;
+  void setUp();
+  void answered(const char* line, const char* action, long long opened);
+
+  bool _bAvailable = false;
+  bool _bInited = false;
+  std::optional<long long> _nOpened;
+  std::shared_ptr<RateBoxExtension> _extension;
 };
 
 }  // namespace tandril::extensions

@@ -1,22 +1,23 @@
 #pragma once
-// Vibration; inert without its native extension.
+// Vibration through its native extension; nothing in the game calls it.
+// Without the extension it is silent and does nothing.
+#include <memory>
+
 #include "runtime/core/EventDispatcher.h"
-#include "tandril/extensions/NativeExtensions.h"
+#include "tandril/extensions/VibrationExtension.h"
 
 namespace tandril::extensions {
 
 class ZuvoTandrilVibrationModule : public rt::EventDispatcher {
  public:
-  static ZuvoTandrilVibrationModule& instance() {
-    static ZuvoTandrilVibrationModule module;
-    return module;
-  }
-  // Whether the native extension was found.
-  bool isSupported() const { return _extension != nullptr; }
+  static ZuvoTandrilVibrationModule& instance();
+
+  bool isSupport() const;
+  void vibtate(int value = 500);
 
  private:
-  ZuvoTandrilVibrationModule() : _extension(NativeExtensions::find("Vibration")) {}
-  std::shared_ptr<NativeExtension> _extension;
+  ZuvoTandrilVibrationModule();
+  std::shared_ptr<VibrationExtension> _extension;
 };
 
 }  // namespace tandril::extensions

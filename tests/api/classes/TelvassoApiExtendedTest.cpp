@@ -32,6 +32,11 @@ void startScriptedEngine(PortalHarness& p) {
   p.serveEngine(PortalHarness::package(ScriptedPortalEngine::NAME));
   startApi(p);
   ASSERT_TRUE(p.runUntil([] { return TelvassoApiExtended::engineReady(); }));
+  // The download carries the version query of this build.
+  auto received = p.server.received();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].path, "/api/engine/engine.dat");
+  EXPECT_EQ(received[0].fields, (std::vector<std::pair<std::string, std::string>>{{"1.0.50_20000", ""}}));
 }
 
 TEST(TelvassoApiExtended, AVerifiedEngineGetsTheHeldStartCallWithTheGameInformation) {
@@ -276,7 +281,7 @@ TEST(TelvassoApiExtended, AnOutsideDisplayObjectIsLoadedAsAPictureIntoItsClip) {
 
 TEST(TelvassoApiExtended, TheCoverCentresItselfOnTheStageEveryFrame) {
   PortalHarness p;
-  p.server.route("/api/engine/engine.dat?1.0.50_20000", {200, "", false, true});  // the download never ends
+  p.server.route("/api/engine/engine.dat", {200, "", false, true});  // the download never ends
   p.configure(p.server.url("/api/engine/engine.dat"), api::utils::sha256Hex("x"));
   startApi(p);
   auto cover = TelvassoApiExtended::cover();

@@ -177,7 +177,8 @@ TEST_F(HttpClientTest, ACancelledRequestOrAGoneOwnerGetsNoCall) {
   }
   client->get(server.url("/x"), recordInto(kept));
   client->cancel(id);
-  ASSERT_TRUE(runUntil([&] { return kept.calls > 0; }));
+  // The transfers may finish in any order: wait for all of them.
+  ASSERT_TRUE(runUntil([&] { return kept.calls > 0 && client->pending() == 0; }));
   runFrames(5);
   EXPECT_EQ(cancelled.calls, 0);
   EXPECT_EQ(orphaned.calls, 0);
@@ -190,7 +191,8 @@ TEST_F(HttpClientTest, AThrowingHandlerIsLoggedAndOthersStillRun) {
   Delivery after;
   client->get(server.url("/x"), [](const rt::HttpResponse&) { throw std::runtime_error("bad handler"); });
   client->get(server.url("/x"), recordInto(after));
-  ASSERT_TRUE(runUntil([&] { return after.calls > 0; }));
+  // The two transfers may finish in either order.
+  ASSERT_TRUE(runUntil([&] { return after.calls > 0 && client->pending() == 0; }));
   EXPECT_TRUE(rt::Log::instance().contains("bad handler"));
 }
 
@@ -202,6 +204,49 @@ TEST_F(HttpClientTest, AClientGoneBeforeItsFrameLeavesTheFrameAlone) {
   runFrames(3);
   EXPECT_EQ(d.calls, 0);
   EXPECT_EQ(rt::Runtime::instance().nativeEnterFrame().numListeners(), 0u);
+}
+
+TEST_F(HttpClientTest, PostsFormFieldsAndReadsTheAnswer) {
+  server.route("/user", {200, R"({"ok":1})", false, false, 0, "application/json"});
+  Delivery d;
+  client->post(server.url("/user"), {{"uid", "42"}, {"name", "Ann & Bo=1 ü"}, {"empty", ""}}, recordInto(d));
+  EXPECT_EQ(d.calls, 0);
+  ASSERT_TRUE(runUntil([&] { return d.calls > 0; }));
+  EXPECT_TRUE(d.response.ok);
+  EXPECT_EQ(d.response.body, R"({"ok":1})");
+  auto seen = server.received();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].method, "POST");
+  EXPECT_EQ(seen[0].contentType, "application/x-www-form-urlencoded");
+  EXPECT_EQ(seen[0].body, "uid=42&name=Ann+%26+Bo%3D1+%C3%BC&empty=");
+  using Fields = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(seen[0].fields, (Fields{{"empty", ""}, {"name", "Ann & Bo=1 ü"}, {"uid", "42"}}));
+}
+
+TEST_F(HttpClientTest, APostFailsLikeAGet) {
+  server.route("/broken", {500, "oops"});
+  server.route("/slow", {200, "late", false, false, 1500});
+  settings.timeoutMs = 300;
+  client->setSettings(settings);
+  struct Case {
+    std::string url;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {server.url("/broken"), "HTTP status 500"},
+      {server.url("/slow"), "timed out after 300 ms"},
+      {"http://10.0.0.1/x", "plain http is refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    Delivery d;
+    client->post(c.url, {{"a", "b"}}, recordInto(d));
+    ASSERT_TRUE(runUntil([&] { return d.calls > 0; }));
+    runFrames(2);
+    EXPECT_EQ(d.calls, 1);
+    EXPECT_FALSE(d.response.ok);
+    EXPECT_NE(d.response.error.find(c.reason), std::string::npos) << d.response.error;
+  }
 }
 
 TEST(HttpSettingsTest, ReadsItsKeysAndKeepsDefaultsForBadValues) {

@@ -6,6 +6,7 @@
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "ZuvoTandrilGameFrameworkAddonsEvents.h"
 #include "tandril/extensions/ZuvoTandrilIAdsModule.h"
+#include "support/FakeAdExtensions.h"
 #include "tandril/media/PlayerFixture.h"
 #include "tandril/media/ZuvoTandrilGameFrameworkSound.h"
 
@@ -174,12 +175,13 @@ TEST_F(SoundTest, UnnamedPlaysNeverTakeOverAHeldName) {
 }
 
 TEST_F(SoundTest, TheAdvertEventsStopAndRestartTheEffects) {
+  auto iAd = testsupport::installExtension<testsupport::FakeIAd>("iad");
   boot();
   ASSERT_TRUE(sound().play(make("AssetsMedia20", 1000), "fan", 0, 1, true));
-  auto& ads = ZuvoTandrilGameFrameworkAddons::instance().iadshallix();
-  ads.dispatchEventWith(ZuvoTandrilGameFrameworkAddonsEvents::IADS_INTERSITIALS_BEGIN);
+  ASSERT_TRUE(ZuvoTandrilGameFrameworkAddons::instance().iadshallix().iniFullScreenAd());
+  iAd->dispatchEventWith(tandril::extensions::IAdExtension::INTERSTITIAL_ACTION_BEGIN);
   EXPECT_FALSE(sound().channel("fan")->channel->playing());
-  ads.dispatchEventWith(ZuvoTandrilGameFrameworkAddonsEvents::IADS_INTERSITIALS_FINISHED);
+  iAd->dispatchEventWith(tandril::extensions::IAdExtension::INTERSTITIAL_ACTION_FINISHED);
   EXPECT_TRUE(sound().channel("fan")->channel->playing());
 }
 
