@@ -4,8 +4,10 @@
 // markers' show, blink and hide distances, the pools and the stars' offsets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "game/LevelClasses.h"
 #include "game/LevelObjectsHarness.h"
 #include "support/TestLevelObjects.h"
 #include "game/diving/AttentionItem.h"
@@ -261,6 +263,39 @@ TEST_F(Diving, TheDivingNamesAreRegistered) {
     EXPECT_TRUE(classes.has(name)) << name;
   auto crazy = classes.create("game.diving.CrazyFallPig", "x", rt::Record::object());
   EXPECT_NE(std::dynamic_pointer_cast<game::diving::CrazyFallPig>(crazy), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The registry holds exactly the level-object classes of the game, by the names layouts write.
+TEST(LevelClassNames, TheFiftyNineNamesResolveAndNothingElse) {
+  std::vector<std::string> expected{"game.Hero"};
+  auto package = [&](const std::string& path, std::initializer_list<const char*> names) {
+    for (const char* n : names) expected.push_back(path + "." + n);
+  };
+  package("game.food", {"Apple", "Apr", "Coconut", "Fish", "Grape", "Ham", "Jelly", "Melon", "Pepper"});
+  package("game.mech", {"Cannon", "Chain", "Cushion", "Fan", "Tramplin", "Juicer"});
+  package("game.bad", {"Pig", "CrazyPig"});
+  package("game.joints", {"GameWeldJoint", "PulleyHook", "PulleyLink", "RevoluteInvisJoint", "RevoluteJoint",
+                          "TouchableRevoluteJoint"});
+  package("game.woodItems", {"SolidWoodRect2x80", "SolidWoodRect4x80", "SolidWoodRect8x80", "SolidWoodRect10x80",
+                             "WoodCircle40", "WoodCircle80", "WoodRect80", "WoodRect320", "WoodSquare20",
+                             "WoodSquare40"});
+  package("game.rockItems", {"InvisRect", "RockCircle40", "RockCircle80", "RockRect2x80", "RockRect3x80",
+                             "RockRect4x80", "RockRect10x80", "RockRect40", "RockRect80", "RockRect320",
+                             "RockSquare20", "RockSquare40", "RockSquare100", "SolidRockRect2x80", "SolidRockRect3x80",
+                             "SolidRockRect4x80", "SolidRockRect6x80", "SolidRockRect8x80",
+                             "TransparentNarrowRect200", "TransparentRect80"});
+  package("game.stars", {"MovingStar", "StandingStar"});
+  package("game.diving", {"RandomItem", "FallPig", "CrazyFallPig"});
+  ASSERT_EQ(expected.size(), 59u);
+  std::sort(expected.begin(), expected.end());
+  auto& classes = games::LevelObjectClasses::instance();
+  classes.clear();
+  game::registerLevelClasses();
+  EXPECT_EQ(classes.names(), expected);
 }
 
 }  // namespace
