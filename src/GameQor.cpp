@@ -1,6 +1,7 @@
 #include "GameQor.h"
 
 #include "game/LevelClasses.h"
+#include "game/states/DiveState.h"
 #include "game/states/LevelState.h"
 #include "games/FrameworkShellServices.h"
 #include "games/GameEngine.h"
@@ -33,10 +34,9 @@ GameQor::GameQor() {
   if (auto* services = dynamic_cast<games::FrameworkShellServices*>(games::GameEngine::instance().services()))
     services->setAchievementsManager(_am.get());
   _levelStateFactory = [](const rt::ContainerPtr& container, const LevelTreePtr& levelTree, int bonusLevelId,
-                           const rt::TextFieldPtr&) -> LevelStatePtr {
+                           const rt::TextFieldPtr& timeField) -> LevelStatePtr {
     if (bonusLevelId < 0) return std::make_shared<game::states::LevelState>(container, levelTree);
-    tandril::ZuvoTandrilGameFramework::instance().log("GameQor: no diving level state to make");
-    return nullptr;
+    return std::make_shared<game::states::DiveState>(container, bonusLevelId, timeField);
   };
 }
 

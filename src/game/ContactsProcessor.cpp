@@ -11,6 +11,8 @@
 #include "game/bad/CrazyPigSensor.h"
 #include "game/bad/Pig.h"
 #include "game/bad/WalkPigSensor.h"
+#include "game/diving/DiveHero.h"
+#include "game/diving/FallPig.h"
 #include "game/food/BaseFood.h"
 #include "game/mech/CannonRack.h"
 #include "game/mech/CushionSensor.h"
@@ -113,7 +115,8 @@ ContactsProcessor::ContactsProcessor(ContactsListener& listener) : _listener(lis
                             bind(&ContactsProcessor::tramplinSensorVSAnyObjectBeginContactHandler)));
   rules.push_back(endRule(contactType<mech::TramplinSensor>(), anyOwner,
                           bind(&ContactsProcessor::tramplinSensorVSAnyObjectEndContactHandler)));
-  // 17: BaseHero with FallPig, begin: comes with the pig bathyscaphes (game/diving).
+  rules.push_back(beginRule(contactType<BaseHero>(), contactType<diving::FallPig>(),
+                            bind(&ContactsProcessor::heroVSFallPigBeginContactHandler)));
   rules.push_back(beginRule(contactType<stars::BaseStar>(), anyOwner,
                             bind(&ContactsProcessor::starVSAnyObjectBeginContactHandler)));
 }
@@ -139,6 +142,14 @@ void ContactsProcessor::platformVSBaseFoodBeginContactHandler(const Interaction&
   auto platform = sideOf<BasePlatform>(record);
   auto food = sideOf<food::BaseFood>(record);
   if (platform && food) platform->touchFood(*food, record.impulseLength());
+}
+
+void ContactsProcessor::heroVSFallPigBeginContactHandler(const Interaction& record) {
+  auto hero = std::dynamic_pointer_cast<diving::DiveHero>(sideOf<BaseHero>(record));
+  auto fallPig = sideOf<diving::FallPig>(record);
+  if (!hero || !fallPig) return;
+  if (std::dynamic_pointer_cast<diving::CrazyFallPig>(fallPig)) hero->touchCrazyFallPig(fallPig);
+  else hero->touchFallPig(fallPig);
 }
 
 void ContactsProcessor::starVSAnyObjectBeginContactHandler(const Interaction& record) {

@@ -31,6 +31,8 @@ class ContactsProcessor {
   void crazyPigSensorVSFoodEndContactHandler(const engine::physics::Interaction& record);
   void tramplinSensorVSAnyObjectBeginContactHandler(const engine::physics::Interaction& record);
   void tramplinSensorVSAnyObjectEndContactHandler(const engine::physics::Interaction& record);
+  // The diving levels.
+  void heroVSFallPigBeginContactHandler(const engine::physics::Interaction& record);
   void starVSAnyObjectBeginContactHandler(const engine::physics::Interaction& record);
 
  private:

@@ -2,6 +2,7 @@
 
 #include "game/HeroClasses.h"
 #include "game/bad/BadClasses.h"
+#include "game/diving/DivingClasses.h"
 #include "game/food/FoodClasses.h"
 #include "game/joints/JointClasses.h"
 #include "game/mech/MechClasses.h"
@@ -22,6 +23,7 @@ void registerLevelClasses() {
   mech::registerMechClasses();
   bad::registerBadClasses();
   stars::registerStarClasses();
+  diving::registerDivingClasses();
 }
 
 }  // namespace game

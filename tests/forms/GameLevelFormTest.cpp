@@ -5,6 +5,7 @@
 
 #include "forms/GameLevelForm.h"
 #include "forms/GameSelectLevelForm.h"
+#include "game/states/DiveState.h"
 #include "game/AchievementsManager.h"
 #include "support/GameScreens.h"
 #include "support/StandInForms.h"
@@ -241,9 +242,9 @@ TEST(LevelScreenLayout, AMissingLevelLayoutMakesNoStateAndTheScreenStillCloses) 
   EXPECT_EQ(s.stack(), std::vector<std::string>{"select_level"});
 }
 
-// With the engine object's own factory, which makes puzzle level states and no
-// diving level state yet: every level of the pack opens its screen, gets a
-// state unless it is a diving level, and closes again without one.
+// With the engine object's own factory: every level of the pack opens its
+// screen, gets its state (a diving state for the diving levels), and closes
+// again without one.
 TEST(LevelScreenLayout, EveryLevelOfThePackOpensAndClosesWithTheEnginesOwnFactory) {
   GameScreens s;
   auto& assets = tandril::forms::ZuvoTandrilGameFrameworkFormAssets::instance();
@@ -260,14 +261,14 @@ TEST(LevelScreenLayout, EveryLevelOfThePackOpensAndClosesWithTheEnginesOwnFactor
     auto form = openLevel(s, index);
     ASSERT_NE(form, nullptr);
     bool diving = (index + 1) % 8 == 0;
-    EXPECT_EQ(form->levelState() == nullptr, diving);
+    ASSERT_NE(form->levelState(), nullptr);
+    EXPECT_EQ(dynamic_cast<game::states::DiveState*>(form->levelState().get()) != nullptr, diving);
     s.frames(3);
     tapCentre(s, form->getFormButtonByName("back_btn"));
     s.frames(6);
     EXPECT_EQ(s.stack(), std::vector<std::string>{"select_level"});
     EXPECT_EQ(GameQor::instance()->state(), nullptr);
   }
-  EXPECT_TRUE(s.logged("system GameQor: no diving level state to make"));
   assets.getVirtualDisplayObjectByName = lookup;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/states/DiveState.h"
 #include "game/states/LevelState.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TouchEvent.h"
@@ -44,7 +45,7 @@ TEST(GameQor, PutsSavedAchievementDataIntoThePlayerBeforeTheManagerFillsIt) {
   EXPECT_EQ(qor.player().achievementsData["eatPepper"]["currentCount"], 0);
 }
 
-TEST(GameQor, PuzzleLevelsGetALevelStateAndDivingLevelsNoneYet) {
+TEST(GameQor, PuzzleLevelsGetALevelStateAndDivingLevelsADiveState) {
   testsupport::StartupHarness h;
   startFramework(h);
   tandril::extensions::ZuvoTandrilTraceModule::instance().enableCategory("system");
@@ -55,10 +56,14 @@ TEST(GameQor, PuzzleLevelsGetALevelStateAndDivingLevelsNoneYet) {
   EXPECT_EQ(qor.state(), puzzle.get());
   EXPECT_FALSE(puzzle->started()) << "nothing to build without a layout";
   qor.clearState();
-  EXPECT_EQ(qor.iniBonusLevel(container, 2, nullptr), nullptr);
-  EXPECT_TRUE(h.logged("system GameQor: no diving level state to make"));
-  EXPECT_EQ(qor.state(), nullptr);
+  // Without the game store's figure clips the diving level lays out nothing and still runs.
+  auto dive = std::dynamic_pointer_cast<game::states::DiveState>(qor.iniBonusLevel(container, 2, nullptr));
+  ASSERT_NE(dive, nullptr);
+  EXPECT_EQ(qor.state(), dive.get());
+  EXPECT_EQ(dive->bonusLevelId(), 2);
+  EXPECT_TRUE(h.logged("Error ItemsManager: the figure clip LineFigureClip is not found"));
   qor.clearState();
+  EXPECT_EQ(qor.state(), nullptr);
 }
 
 TEST(NonKeyboardInput, FollowsMovedTouchesAndHoverWinsInOneEvent) {

@@ -16,6 +16,7 @@
 
 #include "GameClasses.h"
 #include "GameQor.h"
+#include "DiveBot.h"
 #include "Jitter.h"
 #include "LevelObjectLocator.h"
 #include "NativeClasses.h"
@@ -23,6 +24,7 @@
 #include "Preloader.h"
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "forms/GameLevelForm.h"
+#include "game/states/DiveState.h"
 #include "games/GameEngine.h"
 #include "runtime/app/Application.h"
 #include "runtime/app/ScriptDriver.h"
@@ -47,11 +49,12 @@ struct Args {
   std::optional<std::string> userDir;
   std::string edition = "game_full";
   bool verbose = false;
+  bool bot = false;
 };
 
 const char* kUsage =
     "usage: levelrun --level N [--script FILE] [--seed S] [--jitter K] [--timeout SECONDS]\n"
-    "                [--shots DIR [--every N]] [--data-dir DIR] [--user-dir DIR] [--kids] [--verbose]\n";
+    "                [--shots DIR [--every N]] [--data-dir DIR] [--user-dir DIR] [--kids] [--verbose] [--bot]\n";
 
 bool parse(const std::vector<std::string>& a, Args& out, std::string& error) {
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -110,6 +113,8 @@ bool parse(const std::vector<std::string>& a, Args& out, std::string& error) {
       out.edition = "game_kids";
     } else if (o == "--verbose") {
       out.verbose = true;
+    } else if (o == "--bot") {
+      out.bot = true;
     } else {
       return error = "unknown option " + o, false;
     }
@@ -187,9 +192,10 @@ int main(int argc, char** argv) {
   tandril::ZuvoTandrilGameFramework::instance().addEventListener(
       tandril::ZuvoTandrilGameFrameworkEvent::GATE_FINISH, [&](rt::Event&) { ++gatesFinished; });
 
+  std::string extra;  // the diving levels' figures, appended to the line
   auto json = [&](const char* outcome, long frame, unsigned stars) {
-    std::printf("{\"level\": %d, \"outcome\": \"%s\", \"frame\": %ld, \"stars\": %u}\n", args.level, outcome, frame,
-                stars);
+    std::printf("{\"level\": %d, \"outcome\": \"%s\", \"frame\": %ld, \"stars\": %u%s}\n", args.level, outcome,
+                frame, stars, extra.c_str());
     std::fflush(stdout);
   };
   auto cleanUp = [&] {
@@ -220,8 +226,14 @@ int main(int argc, char** argv) {
   if (!form || !state) return failStart("level " + std::to_string(args.level) + " did not open");
 
   std::optional<std::pair<const char*, unsigned>> outcome;
-  state->victorySignal.add([&](double, unsigned stars, bool, unsigned) {
-    if (!outcome) outcome = std::make_pair("victory", stars);
+  auto dive = std::dynamic_pointer_cast<game::states::DiveState>(state);
+  double victoryFrames = 0;
+  unsigned victoryScore = 0;
+  state->victorySignal.add([&](double frames, unsigned stars, bool, unsigned score) {
+    if (outcome) return;
+    outcome = std::make_pair("victory", stars);
+    victoryFrames = frames;
+    victoryScore = score;
   });
   state->failSignal.add([&](double) {
     if (!outcome) outcome = std::make_pair("fail", 0u);
@@ -244,9 +256,21 @@ int main(int argc, char** argv) {
   }
   if (args.shots) std::filesystem::create_directories(*args.shots);
 
+  levelrun::DiveBot bot([&hooks](double x, double y) { hooks.touch(rt::TouchPhase::Hover, x, y); });
+  // The pools' size and the objects placed so far at the end of each third of the level's clock.
+  std::vector<std::size_t> pooled, placed;
+  const long divingFrames = dive ? static_cast<long>(dive->record().levelTime * 30) : 0;
+
   const long limit = static_cast<long>(args.timeout * 30 + 0.5);
   long frame = 0;
   for (; frame < limit && !outcome; ++frame) {
+    if (dive && args.bot) bot.step(*dive);
+    if (dive && divingFrames > 0 && frame > 0 && frame % (divingFrames / 3) == 0 && pooled.size() < 3)
+    {
+      pooled.push_back(levelrun::DiveBot::pooledObjects(*dive));
+      placed.push_back((dive->linesIM() ? dive->linesIM()->nextPlace() : 0) +
+                       (dive->figuresIM() ? dive->figuresIM()->nextPlace() : 0));
+    }
     if (args.shots && frame % args.every == 0) {
       char name[64];
       std::snprintf(name, sizeof name, "level%02d_%05ld.png", args.level, frame);
@@ -260,6 +284,14 @@ int main(int argc, char** argv) {
     char name[64];
     std::snprintf(name, sizeof name, "level%02d_%05ld_end.png", args.level, frame);
     renderer->saveScreenshot((std::filesystem::path(*args.shots) / name).string());
+  }
+  if (dive) {
+    extra = ", \"score\": " + std::to_string(victoryScore) + ", \"levelFrames\": " +
+            std::to_string(static_cast<long>(victoryFrames)) + ", \"pooled\": [";
+    for (std::size_t i = 0; i < pooled.size(); ++i) extra += (i ? ", " : "") + std::to_string(pooled[i]);
+    extra += "], \"placed\": [";
+    for (std::size_t i = 0; i < placed.size(); ++i) extra += (i ? ", " : "") + std::to_string(placed[i]);
+    extra += "]";
   }
   if (outcome) json(outcome->first, frame, outcome->second);
   else json("timeout", frame, 0);

@@ -1,0 +1,10 @@
+"""A pig bathyscaphe behind a ring of eight foods of any kind."""
+random_item(144, 0)
+random_item(101.8, 101.8)
+random_item(0, 144)
+random_item(-101.8, 101.8)
+random_item(-144, 0)
+random_item(-101.8, -101.8)
+random_item(0, -144)
+random_item(101.8, -101.8)
+fall_pig(0, 240)

@@ -1,0 +1,10 @@
+"""An S-shaped line of nine Apr reaching forward from the anchor."""
+apr(0, 0)
+apr(120, -151)
+apr(169, -302)
+apr(120, -453)
+apr(0, -604)
+apr(-120, -755)
+apr(-169, -906)
+apr(-120, -1057)
+apr(0, -1208)
