@@ -24,6 +24,7 @@
 #include "runtime/native/NativeBitmap.h"
 #include "runtime/native/NativeStage.h"
 #include "runtime/net/HttpClient.h"
+#include "runtime/net/PercentEncode.h"
 #include "runtime/platform/Platform.h"
 
 namespace api::classes {
@@ -60,21 +61,6 @@ rt::EventDispatcher& dispatcher() {
 }
 
 bool installed() { return rt::Runtime::instance().platform().playerType() == "Desktop"; }
-
-std::string urlEncode(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
 
 const Value& arg(const List& args, std::size_t i) {
   static const Value undefined;
@@ -169,10 +155,10 @@ void navigationFallback(const Value& linkId) {
     auto page = pages.find(site.isText() ? site.textValue() : std::string());
     if (page == pages.end()) page = pages.find(TelvassoApiPortals::QUORVANE);
     if (page == pages.end()) return;
-    std::string address = page->second + "?utm_campaign=" + urlEncode(TelvassoApiGlobal::game_name.toText()) +
-                          "&utm_source=" + urlEncode(TelvassoApiGlobal::domain()) +
+    std::string address = page->second + "?utm_campaign=" + rt::percentEncode(TelvassoApiGlobal::game_name.toText()) +
+                          "&utm_source=" + rt::percentEncode(TelvassoApiGlobal::domain()) +
                           "&utm_medium=error_navigate_api[" +
-                          urlEncode(linkId.isNothing() ? std::string("null") : linkId.toText()) + "]";
+                          rt::percentEncode(linkId.isNothing() ? std::string("null") : linkId.toText()) + "]";
     TelvassoApiGlobal::getURL(address, "_blank");
   } catch (...) {
     // Opening the window failed: ignored.
@@ -338,8 +324,8 @@ Value TelvassoApiExtended::action(const std::string& name, List args) {
   return forward(name, std::move(args));
 }
 
-void TelvassoApiExtended::addEventListener(const std::string& type, const rt::ListenerHandle& listener,
-                                           bool useCapture, int priority, bool weak) {
+void TelvassoApiExtended::addEventListener(const std::string& type, const rt::ListenerHandle& listener, bool useCapture,
+                                           int priority, bool weak) {
   dispatcher().addEventListener(type, listener, {useCapture, priority, weak});
 }
 

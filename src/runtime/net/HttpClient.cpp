@@ -7,6 +7,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/net/PercentEncode.h"
 
 namespace rt {
 
@@ -119,26 +120,12 @@ HttpClient::RequestId HttpClient::post(const std::string& url, const FormFields&
 }
 
 std::string HttpClient::formEncode(const FormFields& fields) {
-  static const char* hex = "0123456789ABCDEF";
-  auto encode = [](const std::string& text, std::string& out) {
-    for (unsigned char c : text) {
-      if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-        out += static_cast<char>(c);
-      } else if (c == ' ') {
-        out += '+';
-      } else {
-        out += '%';
-        out += hex[c >> 4];
-        out += hex[c & 15];
-      }
-    }
-  };
   std::string body;
   for (const auto& [name, value] : fields) {
     if (!body.empty()) body += '&';
-    encode(name, body);
+    body += percentEncode(name, true);
     body += '=';
-    encode(value, body);
+    body += percentEncode(value, true);
   }
   return body;
 }

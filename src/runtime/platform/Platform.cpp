@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "runtime/net/PercentEncode.h"
+
 namespace rt {
 
 bool isWebAddress(const std::string& url) {
@@ -16,28 +18,14 @@ bool isWebAddress(const std::string& url) {
 
 namespace rt {
 
-namespace {
-std::string urlEncode(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
-}  // namespace
+namespace {}  // namespace
 
 std::string Platform::capabilities() const {
   ScreenSize s = screenSize();
-  return "playerType=" + urlEncode(playerType()) + "&os=" + urlEncode(os()) + "&version=" + urlEncode(version()) +
-         "&manufacturer=" + urlEncode(manufacturer()) + "&language=" + urlEncode(language()) +
-         "&screenResolutionX=" + std::to_string(s.width) + "&screenResolutionY=" + std::to_string(s.height) +
+  return "playerType=" + percentEncode(playerType()) + "&os=" + percentEncode(os()) +
+         "&version=" + percentEncode(version()) + "&manufacturer=" + percentEncode(manufacturer()) +
+         "&language=" + percentEncode(language()) + "&screenResolutionX=" + std::to_string(s.width) +
+         "&screenResolutionY=" + std::to_string(s.height) +
          "&touchscreenType=" + (supportsMultitouch() ? "finger" : "none");
 }
 

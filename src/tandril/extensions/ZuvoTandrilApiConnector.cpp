@@ -6,6 +6,7 @@
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "runtime/core/Log.h"
 #include "runtime/net/HttpClient.h"
+#include "runtime/net/PercentEncode.h"
 #include "tandril/extensions/TraceText.h"
 
 namespace tandril::extensions {
@@ -14,22 +15,6 @@ namespace {
 
 // Fields whose values are secrets.
 bool secretField(const std::string& name) { return name == "token" || name == "device_id"; }
-
-// A value as one path segment or query item: only unreserved characters stay.
-std::string percentEncode(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
 
 void replaceFirst(std::string& text, const std::string& placeholder, const std::string& value) {
   auto at = text.find(placeholder);
@@ -66,15 +51,15 @@ std::pair<std::string, std::string> ZuvoTandrilApiConnector::fillPath(std::strin
   std::string id = user ? user->id() : std::string();
   if (friends && !friends->empty()) {
     std::string list = "friends=";
-    for (std::size_t i = 0; i < friends->size(); ++i) list += (i ? "," : "") + percentEncode((*friends)[i]);
+    for (std::size_t i = 0; i < friends->size(); ++i) list += (i ? "," : "") + rt::percentEncode((*friends)[i]);
     replaceFirst(path, "{friends_list}", list);
   } else if (friends) {
     replaceFirst(path, "?{friends_list}", "");
   }
-  replaceFirst(path, "{app_id}", percentEncode(appId));
+  replaceFirst(path, "{app_id}", rt::percentEncode(appId));
   std::string shown = path;
   // Without a player id the placeholder stays, and the request is not sent.
-  if (!id.empty()) replaceFirst(path, "{fb_user_id}", percentEncode(id));
+  if (!id.empty()) replaceFirst(path, "{fb_user_id}", rt::percentEncode(id));
   replaceFirst(shown, "{fb_user_id}", maskedText(id));
   return {path, shown};
 }
