@@ -1,9 +1,11 @@
 #include "game/joints/RevoluteJoint.h"
 
+#include "engine/physics/PhysicsWorld.h"
+
 namespace game::joints {
 
 void RevoluteJoint::init() {
-  BaseJoint::init();
+  PairJoint::init();
   createView();
 }
 
@@ -12,34 +14,11 @@ void RevoluteJoint::createView() {
   setUpdateCallEnabled(true);
 }
 
-bool RevoluteJoint::build() {
-  auto* w = world();
-  auto bodies = bodiesUnderPoint();
-  if (!w || bodies.empty()) return false;
-  engine::physics::Vec2 point{x(), y()};
-  _body1 = bodies.back();
-  bodies.pop_back();
-  _body2 = bodies.empty() ? w->staticBody() : bodies.back();
-  _anchor1 = _body1->toLocal(point);
-  _constraint = w->createPivot(_body1, _body2, point);
-  _constraint->setOwner(weak_from_this());
-  return true;
-}
-
-void RevoluteJoint::update(double dt) {
-  BaseJoint::update(dt);
-  if (!_body1 || !_body1->alive()) return;
-  auto p = _body1->toWorld(_anchor1);
-  setX(p.x);
-  setY(p.y);
-}
-
-void RevoluteJoint::destroy() {
-  if (_constraint) _constraint->removeFromWorld();
-  _constraint.reset();
-  _body1.reset();
-  _body2.reset();
-  BaseJoint::destroy();
+std::shared_ptr<engine::physics::Constraint> RevoluteJoint::join(engine::physics::PhysicsWorld& world,
+                                                                 const std::shared_ptr<engine::physics::Body>& body1,
+                                                                 const std::shared_ptr<engine::physics::Body>& body2,
+                                                                 engine::physics::Vec2 point) {
+  return world.createPivot(body1, body2, point);
 }
 
 }  // namespace game::joints
