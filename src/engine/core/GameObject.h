@@ -107,6 +107,8 @@ class GameObject : public physics::Owner, public std::enable_shared_from_this<Ga
   bool removed_ = false;
   bool everAdded_ = false;
   State* state_ = nullptr;
+  // Whether the object is a Physics, found once when a state first holds it (a class never changes).
+  signed char physicsKind_ = -1;
   std::weak_ptr<ObjectPool> pool_;
   rt::Signal<unsigned> groupChanged_;
 };

@@ -37,6 +37,7 @@ GameObjectPtr State::add(GameObjectPtr object) {
 void State::insert(const GameObjectPtr& object, bool setUp) {
   objects_.push_back(object);
   object->state_ = this;
+  if (object->physicsKind_ < 0) object->physicsKind_ = dynamic_cast<Physics*>(object.get()) ? 1 : 0;
   if (view_)
     if (auto* s = dynamic_cast<SpriteObject*>(object.get())) view_->add(*s);
   if (setUp && !object->everAdded_) {
@@ -73,7 +74,7 @@ void State::update(double dt) {
   std::vector<GameObject*> others;
   others.reserve(present.size());
   for (auto& o : present) {
-    if (!dynamic_cast<Physics*>(o.get())) others.push_back(o.get());
+    if (!o->physicsKind_) others.push_back(o.get());
     else if (!o->kill() && o->updateCallEnabled()) o->update(dt);
   }
   for (GameObject* o : others)  // kept alive by present

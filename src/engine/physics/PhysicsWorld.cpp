@@ -81,22 +81,36 @@ void PhysicsWorld::Impl::dropOverlaps(const Shape* shape, const Body* body, bool
 }
 
 void PhysicsWorld::Impl::scanOverlaps() {
-  std::map<IdPair, IdPair> now;
+  // A solid kinematic shape counts only against a sensor of a static or kinematic body: with no such
+  // sensor anywhere, only the kinematic sensors need a query.
+  bool anySensor = false;
+  for (b2Body* b = world.GetBodyList(); b && !anySensor; b = b->GetNext()) {
+    if (b->GetType() == b2_dynamicBody || !b->IsEnabled()) continue;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+      if (f->IsSensor()) {
+        anySensor = true;
+        break;
+      }
+  }
+  struct Query : b2QueryCallback {
+    std::vector<b2Fixture*>& found;
+    explicit Query(std::vector<b2Fixture*>& found) : found(found) {}
+    bool ReportFixture(b2Fixture* g) override {
+      found.push_back(g);
+      return true;
+    }
+  } query(found);
+  scanned.clear();
   for (b2Body* k = world.GetBodyList(); k; k = k->GetNext()) {
     if (k->GetType() != b2_kinematicBody || !k->IsEnabled()) continue;
     Body* kb = bodyOf(k);
     for (b2Fixture* f = k->GetFixtureList(); f; f = f->GetNext()) {
+      if (!anySensor && !f->IsSensor()) continue;
       b2AABB box;
       f->GetShape()->ComputeAABB(&box, k->GetTransform(), 0);
-      struct Query : b2QueryCallback {
-        std::vector<b2Fixture*> found;
-        bool ReportFixture(b2Fixture* g) override {
-          found.push_back(g);
-          return true;
-        }
-      } query;
+      found.clear();
       world.QueryAABB(&query, box);
-      for (b2Fixture* g : query.found) {
+      for (b2Fixture* g : found) {
         b2Body* o = g->GetBody();
         if (o == k || !o->IsEnabled()) continue;
         Body* ob = bodyOf(o);
@@ -107,15 +121,23 @@ void PhysicsWorld::Impl::scanOverlaps() {
         if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, k->GetTransform(), o->GetTransform()))
           continue;
         std::uint64_t sa = shapeOf(f)->id(), sb = shapeOf(g)->id();
-        now[{std::min(sa, sb), std::max(sa, sb)}] = {kb->id(), ob->id()};
+        scanned.push_back({{std::min(sa, sb), std::max(sa, sb)}, {kb->id(), ob->id()}});
       }
     }
   }
+  auto byShapes = [](const Overlap& x, const Overlap& y) { return x.first < y.first; };
+  std::sort(scanned.begin(), scanned.end(), byShapes);  // equal shape pairs hold equal bodies
+  scanned.erase(std::unique(scanned.begin(), scanned.end(),
+                            [](const Overlap& x, const Overlap& y) { return x.first == y.first; }),
+                scanned.end());
+  auto has = [&](const std::vector<Overlap>& list, const IdPair& shapes) {
+    return std::binary_search(list.begin(), list.end(), Overlap{shapes, {}}, byShapes);
+  };
   for (auto& [shapes, ids] : overlaps)
-    if (!now.count(shapes)) tracker.ended(bodies.at(ids.first), bodies.at(ids.second), false);
-  for (auto& [shapes, ids] : now)
-    if (!overlaps.count(shapes)) tracker.began(bodies.at(ids.first), bodies.at(ids.second), false);
-  overlaps = std::move(now);
+    if (!has(scanned, shapes)) tracker.ended(bodies.at(ids.first), bodies.at(ids.second), false);
+  for (auto& [shapes, ids] : scanned)
+    if (!has(overlaps, shapes)) tracker.began(bodies.at(ids.first), bodies.at(ids.second), false);
+  overlaps.swap(scanned);
 }
 
 void PhysicsWorld::Impl::deliver() {

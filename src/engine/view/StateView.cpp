@@ -9,6 +9,7 @@
 #include "engine/core/SpriteObject.h"
 #include "engine/physics/Units.h"
 #include "runtime/display/Animatable.h"
+#include "runtime/display/Image.h"
 
 namespace engine {
 
@@ -38,6 +39,8 @@ void StateView::insert(unsigned group, Entry entry) {
                           [&](const Entry& e) { return e.order > entry.order; });
   int childIndex = static_cast<int>(
       std::count_if(layer.entries.begin(), pos, [](const Entry& e) { return e.view != nullptr; }));
+  entry.animated = entry.view ? dynamic_cast<rt::Animatable*>(entry.view.get()) : nullptr;
+  entry.image = entry.view ? dynamic_cast<rt::Image*>(entry.view.get()) : nullptr;
   if (entry.view) layer.node->addChildAt(entry.view, childIndex);
   layer.entries.insert(pos, std::move(entry));
 }
@@ -95,26 +98,33 @@ void StateView::place(Entry& e, const Camera& camera) {
   v.setRotation(physics::degToRad(o.rotation()));
   double scale = std::abs(v.scaleX());
   v.setScaleX(o.inverted() ? -scale : scale);
-  if (o.registration() == "center") {
+  if (o.registration() != "center") {
+    v.setPivotX(0);
+    v.setPivotY(0);
+  } else if (e.image) {
+    // A picture's own bounds are its texture's size at the origin: no bounds pass.
+    v.setPivotX(e.image->ownWidth() / 2);
+    v.setPivotY(e.image->ownHeight() / 2);
+  } else {
     rt::Rectangle b = v.getBounds(&v);
     v.setPivotX(b.x + b.width / 2);
     v.setPivotY(b.y + b.height / 2);
-  } else {
-    v.setPivotX(0);
-    v.setPivotY(0);
   }
 }
 
 void StateView::draw(const Camera& camera, double dt) {
-  // Each view held with its animation side, so it is looked up once a frame.
-  std::vector<std::pair<rt::DisplayObjectPtr, rt::Animatable*>> animated;
+  // Each animated view is held, since completion handlers may change views; advance after placing.
+  animated_.clear();
   for (auto& [group, layer] : layers_)
     for (auto& e : layer.entries) {
       place(e, camera);
-      if (auto* a = e.view ? dynamic_cast<rt::Animatable*>(e.view.get()) : nullptr) animated.emplace_back(e.view, a);
+      if (e.animated) animated_.emplace_back(e.view, e.animated);
     }
-  // Completion handlers may change views; advance after placing.
-  for (auto& [view, a] : animated) a->advanceTime(dt);
+  std::vector<std::pair<rt::DisplayObjectPtr, rt::Animatable*>> run;
+  run.swap(animated_);  // a handler may draw again
+  for (auto& [view, a] : run) a->advanceTime(dt);
+  run.clear();
+  if (animated_.capacity() < run.capacity()) animated_.swap(run);
 }
 
 rt::DisplayObjectContainer* StateView::layer(unsigned group) const {

@@ -4,6 +4,7 @@
 // group. Re-layers an object when its group changes; advances animated views.
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/Signal.h"
@@ -13,6 +14,12 @@ namespace engine {
 
 class Camera;
 class SpriteObject;
+}  // namespace engine
+namespace rt {
+class Animatable;
+class Image;
+}  // namespace rt
+namespace engine {
 
 class StateView {
  public:
@@ -42,6 +49,9 @@ class StateView {
     SpriteObject* object;
     rt::DisplayObjectPtr view;
     rt::SlotId groupSlot;
+    // The view's animation and picture sides, found when the entry is inserted.
+    rt::Animatable* animated = nullptr;
+    rt::Image* image = nullptr;
   };
   struct Layer {
     rt::SpritePtr node;
@@ -56,6 +66,7 @@ class StateView {
   std::map<unsigned, Layer> layers_;
   std::map<const SpriteObject*, unsigned> groupOf_;
   std::uint64_t nextOrder_ = 0;
+  std::vector<std::pair<rt::DisplayObjectPtr, rt::Animatable*>> animated_;  // draw's buffer, kept for its capacity
 };
 
 }  // namespace engine

@@ -7,8 +7,7 @@ namespace rt {
 Image::Image(TexturePtr texture) : texture_(std::move(texture)) {}
 
 Rectangle Image::getBounds(const DisplayObject* target) {
-  double w = texture_ ? texture_->width() : 0, h = texture_ ? texture_->height() : 0;
-  return getTransformationMatrix(target).transformRect({0, 0, w, h});
+  return getTransformationMatrix(target).transformRect({0, 0, ownWidth(), ownHeight()});
 }
 
 void Image::render(Painter& painter) {

@@ -19,7 +19,11 @@ class Image : public DisplayObject {
   std::uint32_t color() const { return color_; }
   void setColor(std::uint32_t rgb) { color_ = rgb & 0xFFFFFF; }
 
-  Rectangle getBounds(const DisplayObject* target) override;
+  // Final, so that views can take a picture's own bounds from its texture without a bounds pass.
+  Rectangle getBounds(const DisplayObject* target) final;
+  // The size in its own space (getBounds(this)).
+  double ownWidth() const { return texture_ ? texture_->width() : 0; }
+  double ownHeight() const { return texture_ ? texture_->height() : 0; }
   void render(Painter& painter) override;
 
  private:

@@ -43,7 +43,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2DestructionListener {
   detail::InteractionTracker tracker;
   // Sensor overlaps the solver does not report: shape id pair -> body id pair.
   using IdPair = std::pair<std::uint64_t, std::uint64_t>;
-  std::map<IdPair, IdPair> overlaps;
+  // Sorted by shape pair; the scan's buffers are kept for their capacity.
+  using Overlap = std::pair<IdPair, IdPair>;
+  std::vector<Overlap> overlaps, scanned;
+  std::vector<b2Fixture*> found;
   std::uint64_t nextShapeId = 1;
   std::uint64_t steps = 0;
   const Body* forcedBody = nullptr;
