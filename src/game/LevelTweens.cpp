@@ -12,7 +12,8 @@ rt::TweenEngine& levelTweens() {
   static rt::TweenEngine& engine = *new rt::TweenEngine(rt::TweenEngine::Drive::Manual);
   // Driven from the runtime's Tweens phase; the slot's capture dies with the
   // runtime's phases, so a fresh runtime gets a fresh slot at the next use.
-  static std::weak_ptr<char> attached;
+  // Never destroyed either: objects torn down at exit still come through here.
+  static std::weak_ptr<char>& attached = *new std::weak_ptr<char>();
   if (attached.expired()) {
     auto attachment = std::make_shared<char>(0);
     attached = attachment;

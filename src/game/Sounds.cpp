@@ -43,6 +43,7 @@ rt::Random& Sounds::random() {
 }
 
 void Sounds::play(const std::string& soundName, bool isLoop, bool isBlockSame) {
+  if (tandril::ZuvoTandrilGameFramework::gone()) return;
   auto& framework = tandril::ZuvoTandrilGameFramework::instance();
   auto found = soundsSettings().find(soundName);
   if (found == soundsSettings().end() || found->second.empty()) {
@@ -55,6 +56,10 @@ void Sounds::play(const std::string& soundName, bool isLoop, bool isBlockSame) {
   framework.sound().play(sound, isBlockSame ? soundName : std::string(), 0, setting.volume, isLoop);
 }
 
-void Sounds::stop(const std::string& soundName) { tandril::ZuvoTandrilGameFramework::instance().sound().stop(soundName); }
+void Sounds::stop(const std::string& soundName) {
+  // A level torn down at exit may stop its loops after the framework is gone.
+  if (tandril::ZuvoTandrilGameFramework::gone()) return;
+  tandril::ZuvoTandrilGameFramework::instance().sound().stop(soundName);
+}
 
 }  // namespace game

@@ -28,7 +28,14 @@ ZuvoTandrilGameFramework& ZuvoTandrilGameFramework::instance() {
   return framework;
 }
 
-ZuvoTandrilGameFramework::~ZuvoTandrilGameFramework() = default;
+namespace {
+// Plain data, so it can still be read while the program's statics are destroyed.
+bool frameworkGone = false;
+}  // namespace
+
+ZuvoTandrilGameFramework::~ZuvoTandrilGameFramework() { frameworkGone = true; }
+
+bool ZuvoTandrilGameFramework::gone() { return frameworkGone; }
 
 void ZuvoTandrilGameFramework::ini(NativeStagePtr stage, const std::string& storeId, const PrerollSource& image,
                                    const PrerollSource& border, XmlDocumentPtr descriptor, XmlDocumentPtr forms,

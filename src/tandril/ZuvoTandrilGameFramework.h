@@ -42,6 +42,9 @@ class ZuvoTandrilGameFramework : public rt::EventDispatcher {
   enum class State { Created, Configured, WaitingForFile, Started, ContainersReady, StoresLoaded, Ready };
 
   static ZuvoTandrilGameFramework& instance();
+  // True once the single instance has been destroyed at exit; objects torn
+  // down after it must not reach it.
+  static bool gone();
 
   // Keeps the arguments and runs the start-up (at once when the program file is loaded).
   // The class lists name classes of the registries by name.
