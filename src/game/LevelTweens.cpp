@@ -1,15 +1,26 @@
 #include "game/LevelTweens.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "runtime/core/Runtime.h"
 
 namespace game {
 
+namespace {
+bool exiting = false;
+}  // namespace
+
 rt::TweenEngine& levelTweens() {
   // Never destroyed: level objects kill their tweens when a level is torn down, which can happen while static
   // objects are destroyed at exit (a game singleton made before the first use of this engine).
-  static rt::TweenEngine& engine = *new rt::TweenEngine(rt::TweenEngine::Drive::Manual);
+  static rt::TweenEngine& engine = *[] {
+    auto* made = new rt::TweenEngine(rt::TweenEngine::Drive::Manual);
+    // From exit on the runtime may be gone: objects torn down then only kill their tweens.
+    std::atexit([] { exiting = true; });
+    return made;
+  }();
+  if (exiting) return engine;
   // Driven from the runtime's Tweens phase; the slot's capture dies with the
   // runtime's phases, so a fresh runtime gets a fresh slot at the next use.
   // Never destroyed either: objects torn down at exit still come through here.
