@@ -15,12 +15,6 @@ namespace {
 using Lookup = PlatformRow::Lookup;
 using Shape = PlatformRow::Shape;
 
-rt::Record withRowShape(const PlatformRow& row, rt::Record params) {
-  if (!params.is_object()) params = rt::Record::object();
-  if (row.shape == Shape::Circle) params["radius"] = params.contains("width") ? engine::toNumber(params["width"]) / 2 : 0;
-  return params;
-}
-
 }  // namespace
 
 const std::vector<PlatformRow>& RockPiece::rows() {
@@ -50,7 +44,7 @@ const std::vector<PlatformRow>& RockPiece::rows() {
 }
 
 RockPiece::RockPiece(const PlatformRow& row, std::string name, rt::Record params)
-    : BaseRockPlatform(std::move(name), withRowShape(row, std::move(params))), _row(row) {
+    : BaseRockPlatform(std::move(name), row.shapeParams(std::move(params))), _row(row) {
   setSensorPiece(row.sensor);
 }
 

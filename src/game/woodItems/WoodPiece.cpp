@@ -10,12 +10,6 @@ namespace {
 using Lookup = PlatformRow::Lookup;
 using Shape = PlatformRow::Shape;
 
-rt::Record withRowShape(const PlatformRow& row, rt::Record params) {
-  if (!params.is_object()) params = rt::Record::object();
-  if (row.shape == Shape::Circle) params["radius"] = params.contains("width") ? engine::toNumber(params["width"]) / 2 : 0;
-  return params;
-}
-
 }  // namespace
 
 const std::vector<PlatformRow>& WoodPiece::rows() {
@@ -35,7 +29,7 @@ const std::vector<PlatformRow>& WoodPiece::rows() {
 }
 
 WoodPiece::WoodPiece(const PlatformRow& row, std::string name, rt::Record params)
-    : BaseWoodPlatform(std::move(name), withRowShape(row, std::move(params))), _row(row) {}
+    : BaseWoodPlatform(std::move(name), row.shapeParams(std::move(params))), _row(row) {}
 
 std::string WoodPiece::textureName() const { return _row.prefixed ? prefix() + _row.texture : _row.texture; }
 
