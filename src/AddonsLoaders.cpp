@@ -76,9 +76,14 @@ void asyncLoadImage(const std::string& path, ImageComplete complete, bool instal
 
 void asyncLoadAtf(const std::string& path, BytesComplete complete) {
   std::string address = kApp + path;
-  rt::onLaterFrame([address, complete = std::move(complete)] {
-    logSystem({"Error, asyncLoadAtf. File is not existe", address});
-    complete(nullptr);
+  rt::loadBytes(path, [address, complete = std::move(complete)](const rt::LoadResult& loaded) {
+    if (!loaded.ok) {
+      logSystem({"Error, asyncLoadAtf. File is not existe", address});
+      complete(nullptr);
+      return;
+    }
+    // The bytes live only for the call: the load is closed and cleared after it.
+    complete(&loaded.data);
   });
 }
 

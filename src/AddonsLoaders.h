@@ -26,7 +26,7 @@ std::string resolveLoadPath(const std::string& path, bool installed);
 
 void asyncLoadBytes(const std::string& path, BytesComplete complete, bool installed);
 void asyncLoadImage(const std::string& path, ImageComplete complete, bool installed);
-// Compressed GPU texture files are not supported: always null.
+// The bytes of a compressed texture file of the installation folder, whatever the runtime kind.
 void asyncLoadAtf(const std::string& path, BytesComplete complete);
 void asynLoadXML(const std::string& path, XmlComplete complete, bool installed);
 // Takes paths out of the front of the list until one loads; null when none does.

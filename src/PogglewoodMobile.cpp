@@ -14,6 +14,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/native/NativeStage.h"
+#include "runtime/render/Renderer.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
 #include "tandril/ZuvoTandrilGameFrameworkEvent.h"
 #include "tandril/ZuvoTandrilGameFrameworkLocalisation.h"
@@ -94,7 +95,10 @@ void PogglewoodMobile::ini() {
   removeEventListeners(ADDED_TO_STAGE);
   ZuvoTandrilTraceModule::instance().enableCategory(ZuvoTandrilTraceModule::SYSTEM);
   // The GPU viewport does all the scaling: the native stage stays unscaled.
-  if (auto* stage = nativeStage()) stage->setScaleMode(rt::native::ScaleMode::NoScale);
+  if (auto* stage = nativeStage()) {
+    stage->setQuality(rt::native::Quality::High);
+    stage->setScaleMode(rt::native::ScaleMode::NoScale);
+  }
 
   auto& framework = ZuvoTandrilGameFramework::instance();
   auto& addons = ZuvoTandrilGameFrameworkAddons::instance();
@@ -159,6 +163,8 @@ void PogglewoodMobile::handlerFrameWorkIni() {
   auto& framework = ZuvoTandrilGameFramework::instance();
   framework.removeEventListener(ZuvoTandrilGameFrameworkEvent::FRAMEWORK_INI, _iniListener);
   games::GameEngine::instance().debug(framework.debug());
+  if (framework.debug())
+    if (rt::Renderer* renderer = framework.tandril()) renderer->showStats(true, "center", "center");
   const std::shared_ptr<GameQor>& engine = GameQor::instance();
   addChild(engine);
   engine->console(false);

@@ -143,6 +143,12 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   double left() const;
   double right() const;
 
+  // Device tests, each computed once (nothing in the game reads them): an iPad
+  // is a full screen whose shorter side is 1536 or 768 pixels; `viewPort` is
+  // that device's resolution at (0, 0), turned to the descriptor's aspect.
+  bool iPad();
+  const rt::Rectangle& viewPort();
+
   // The asset scale of pages loaded by path (0.5 or 1) and the page path for it.
   double getScale(bool forceLow = false) const;
   std::string getPathByScale(const std::string& path, bool forceLow = false) const;
@@ -213,6 +219,12 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   static std::uint32_t brightenColor(std::uint32_t hex, double percent) { return addons::brightenColor(hex, percent); }
   static std::uint32_t darkenColor(std::uint32_t hex, double percent) { return addons::darkenColor(hex, percent); }
   static std::uint32_t getColorAverage(const SDL_Surface* image) { return addons::getColorAverage(image); }
+  // Sets the runtime stage's colour to `from`, then moves the renderer's
+  // background colour to `to` in equal steps, one per GPU frame, and calls
+  // complete after the last (its errors ignored). A new change cancels one
+  // under way, whose completion then never comes.
+  void changeStageColor(std::uint32_t from, std::uint32_t to, int frames = 30,
+                        std::function<void()> complete = nullptr);
   static std::string getTimeFormat(double seconds, int detailLevel = 2) {
     return addons::getTimeFormat(seconds, detailLevel);
   }
@@ -252,6 +264,8 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   void relayContext();
   void onDeactivate(bool second);
   void onActivate(bool second);
+  struct ColorChange;
+  void stepStageColor(std::shared_ptr<ColorChange> change);
 
   NativeStagePtr _stage;
   bool _bDebug = false;
@@ -270,6 +284,8 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   bool _bPrerollCleared = false;
   rt::ListenerId _progressListener = 0;
   rt::Rectangle _lastFillScreen;
+  std::optional<bool> _bIPad;
+  std::optional<rt::Rectangle> _legacyViewPort;
   rt::Rectangle _lastStage;
   rt::Renderer* _tandril = nullptr;
   rt::Renderer* _watched = nullptr;
@@ -284,5 +300,6 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   unsigned _nReady = 0;
   std::array<bool, 3> _arrCounted{};
   bool _bIni = false;
+  std::uint64_t _nColorChange = 0;
   rt::Lifetime _life;
 };

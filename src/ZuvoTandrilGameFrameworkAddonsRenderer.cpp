@@ -2,6 +2,8 @@
 // stopping and restarting around deactivation in the installed application.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "ZuvoTandrilGameFrameworkAddonsEvents.h"
@@ -41,6 +43,9 @@ void ZuvoTandrilGameFrameworkAddons::tandril(rt::Renderer* renderer) {
   if (_tandril || !renderer) return;
   watchContext(*renderer);
   _tandril = renderer;
+  renderer->setSimulateMultitouch(true);
+  renderer->setEnableErrorChecking(false);
+  renderer->setAntiAliasing(8);
   _contextError.add([this] { dispatchEventWith(Events::TANDRIL_PLENTH_ERROR); });
   _contextCreated.add([this] { handlerContext(); });
   // A context made before the hand-over is reported on the next frame.
@@ -62,6 +67,7 @@ void ZuvoTandrilGameFrameworkAddons::handlerContext() {
   updateViewPort();
   if (isNool()) {
     if (auto* app = rt::Application::current()) {
+      app->setRunInBackground(true);
       auto token = _life.token();
       app->deactivated().add([this, token] {
         if (!token.expired()) onDeactivate(true);
@@ -170,6 +176,36 @@ void ZuvoTandrilGameFrameworkAddons::updateViewPort() {
   _tandril->stage().setStageSize(static_cast<int>(_resolution.width), static_cast<int>(_resolution.height));
   _tandril->nativeStage().setScaleMode(rt::native::ScaleMode::NoScale);
   _tandril->setViewPort(isNool() ? viewPortFillScreen() : viewPortStage());
+}
+
+namespace {
+struct DeviceSize {
+  double width, height;  // portrait
+};
+// Full-screen sizes and device resolutions of the two device kinds.
+const std::map<std::string, DeviceSize> kFullScreens = {{ZuvoTandrilGameFrameworkAddons::IPHONE, {768, 1024}},
+                                                         {ZuvoTandrilGameFrameworkAddons::IPAD, {1536, 2048}}};
+const std::map<std::string, DeviceSize> kResolutions = {{ZuvoTandrilGameFrameworkAddons::IPHONE, {320, 480}},
+                                                         {ZuvoTandrilGameFrameworkAddons::IPAD, {384, 512}}};
+}  // namespace
+
+bool ZuvoTandrilGameFrameworkAddons::iPad() {
+  if (_bIPad) return *_bIPad;
+  rt::ScreenSize s = rt::Runtime::instance().platform().screenSize();
+  double stageW = _tandril ? _tandril->nativeStage().stageWidth() : 0;
+  double stageH = _tandril ? _tandril->nativeStage().stageHeight() : 0;
+  ZuvoTandrilTraceModule::instance().log(ZuvoTandrilTraceModule::SYSTEM, "iPad", s.width, s.height, stageW, stageH);
+  double shorter = std::min(s.width, s.height);
+  _bIPad = shorter == kFullScreens.at(IPAD).width || shorter == kFullScreens.at(IPHONE).width;
+  return *_bIPad;
+}
+
+const rt::Rectangle& ZuvoTandrilGameFrameworkAddons::viewPort() {
+  if (!_legacyViewPort) {
+    const DeviceSize& d = kResolutions.at(iPad() ? IPAD : IPHONE);
+    _legacyViewPort = portrait() ? rt::Rectangle{0, 0, d.width, d.height} : rt::Rectangle{0, 0, d.height, d.width};
+  }
+  return *_legacyViewPort;
 }
 
 namespace {

@@ -107,6 +107,16 @@ class ZuvoTandrilGameFramework : public rt::EventDispatcher {
   void trackEvent(const std::string& action) { addons().trackEvent(action); }
   const rt::Rectangle& resolution() const { return addons().resolution(); }
   void resolution(const rt::Rectangle& r) { addons().resolution(r); }
+  bool portrait() const { return addons().portrait(); }
+  bool landscape() const { return addons().landscape(); }
+  bool iPad() const { return addons().iPad(); }
+  const rt::Rectangle& viewPort() const { return addons().viewPort(); }
+  rt::Rectangle viewPortFillScreen() const { return addons().viewPortFillScreen(); }
+  rt::Rectangle viewPortStage() const { return addons().viewPortStage(); }
+  std::string getPathByScale(const std::string& path, bool forceLow = false) const {
+    return addons().getPathByScale(path, forceLow);
+  }
+  const std::string& getAtlasXMLbyScale(const std::string& xml) const { return addons().getAtlasXMLbyScale(xml); }
   void asyncLoadImage(const std::string& path, addons::ImageComplete complete) {
     addons().asyncLoadImage(path, std::move(complete));
   }

@@ -10,8 +10,8 @@ void ZuvoTandrilGameFramework::setNoScale() {
   if (_stage) _stage->setScaleMode(rt::native::ScaleMode::NoScale);
 }
 
-// Touches already reach the GPU list with their own ids.
-void ZuvoTandrilGameFramework::setMultitouch() {}
+// Every finger is a touch of its own on the GPU list.
+void ZuvoTandrilGameFramework::setMultitouch() { rt::Renderer::setMultitouchEnabled(true); }
 
 void ZuvoTandrilGameFramework::createRenderer() {
   rt::Renderer* renderer = rt::Renderer::current();

@@ -102,13 +102,20 @@ TEST_F(AddonsLoadersTest, AnImageCallbackThatThrowsIsCalledAgainWithNull) {
   EXPECT_EQ(logged("system Error asyncLoadImage.  no room for the picture AssetLoading.png"), 1);
 }
 
-TEST_F(AddonsLoadersTest, CompressedTexturesAreNotSupported) {
-  int calls = 0;
-  addons::asyncLoadAtf("atlas.atf", [&](const std::string* bytes) { calls += bytes == nullptr; });
-  EXPECT_EQ(calls, 0);
+// A compressed texture file is read from the installation folder as bytes, later; a missing one gives null.
+TEST_F(AddonsLoadersTest, CompressedTexturesArriveAsTheirFilesBytesOrNull) {
+  std::ofstream(dir / "atlas.atf", std::ios::binary) << std::string("ATF\0\x01\x02", 6);
+  std::vector<std::string> got;
+  auto record = [&](const std::string* bytes) { got.push_back(bytes ? *bytes : "null"); };
+  addons::asyncLoadAtf("atlas.atf", record);
+  addons::asyncLoadAtf("missing.atf", record);
+  EXPECT_TRUE(got.empty());
   frames(2);
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(logged("system Error, asyncLoadAtf. File is not existe app:/atlas.atf"), 1);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0], std::string("ATF\0\x01\x02", 6));
+  EXPECT_EQ(got[1], "null");
+  EXPECT_EQ(logged("system Error, asyncLoadAtf. File is not existe app:/missing.atf"), 1);
+  EXPECT_EQ(logged("atlas.atf"), 0);
 }
 
 TEST_F(AddonsLoadersTest, XmlArrivesParsedOrNullAndAThrowingCallbackIsSwallowed) {

@@ -49,6 +49,7 @@ rt::Record readStore(const std::string& dir, const std::string& name) {
 TEST_P(StartupFlow, RunsFromThePreloaderToFrameworkIniAndAddonsReady) {
   const Edition& e = GetParam();
   testsupport::GameBoot g(e.gameType);
+  g.renderer->nativeStage().setQuality(rt::native::Quality::Low);
   g.place();
   EXPECT_EQ(g.main(), nullptr);  // made on the first frame after the file is loaded
   g.record({Ev::TANDRIL_CONTAINERS_READY, Ev::FRAMEWORK_DEPOSITARY_PROGRESS, Ev::FRAMEWORK_DEPOSITARY_READY,
@@ -87,6 +88,10 @@ TEST_P(StartupFlow, RunsFromThePreloaderToFrameworkIniAndAddonsReady) {
   EXPECT_EQ(framework.localisation().getTranslationByWordIdAndLanguage("Пропустить", "UKR"), "Пропустити");
   EXPECT_EQ(framework.localisation().getTranslationByWordIdAndLanguage("Credits", "ESP"), "\u0421readores");
   EXPECT_TRUE(g.renderer->isStarted());
+  EXPECT_EQ(g.renderer->nativeStage().quality(), rt::native::Quality::High);
+  EXPECT_TRUE(g.renderer->simulateMultitouch());
+  EXPECT_TRUE(rt::Renderer::multitouchEnabled());
+  EXPECT_EQ(g.renderer->statsDisplay(), nullptr);  // the debug flag is off
   // On "framework_ini" the level engine joined the main class, console off, resizes left to the framework.
   const auto& qor = GameQor::instance();
   EXPECT_EQ(qor->parent(), g.main().get());

@@ -9,6 +9,7 @@
 #include "runtime/native/NativeStage.h"
 #include "support/Descriptors.h"
 #include "support/StartupHarness.h"
+#include "tandril/extensions/ZuvoTandrilTraceModule.h"
 
 namespace {
 
@@ -199,6 +200,92 @@ TEST(Viewport, AssetScaleByEditionDeviceAndForceLow) {
     EXPECT_EQ(addons.getScale(c.forceLow), c.scale);
     EXPECT_EQ(addons.getPathByScale("a/@/b@.png", c.forceLow), c.path);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The renderer's set-up on hand-over; the installed application alone keeps running in the background.
+void expectRendererSetUp(const char* player, bool background) {
+  rt::Application app(rt::Options{}, "test");
+  ViewportRun run(player, "all", 1364, 768);
+  rt::Renderer& r = run.start();
+  EXPECT_TRUE(r.simulateMultitouch());
+  EXPECT_FALSE(r.enableErrorChecking());
+  EXPECT_EQ(r.antiAliasing(), 8);
+  EXPECT_EQ(app.runsInBackground(), background);
+}
+
+TEST(Viewport, TheInstalledApplicationSetsTheRendererUpAndRunsInTheBackground) { expectRendererSetUp("Desktop", true); }
+
+TEST(Viewport, ElsewhereTheRendererIsSetUpAlikeButNothingRunsInTheBackground) { expectRendererSetUp("PlugIn", false); }
+
+struct DeviceCase {
+  int w, h;
+  const char* aspect;
+  bool iPad;
+  rt::Rectangle viewPort;
+};
+
+class DeviceTests : public ::testing::TestWithParam<DeviceCase> {};
+
+// Computed once and logged: a later change of the screen changes neither answer.
+TEST_P(DeviceTests, AnIPadIsToldByItsShorterSideAndTheViewPortIsItsResolution) {
+  const DeviceCase& c = GetParam();
+  ViewportRun run("Desktop", "all", c.w, c.h, c.aspect);
+  tandril::extensions::ZuvoTandrilTraceModule::instance().enableCategory("system");
+  auto& addons = Addons::instance();
+  EXPECT_EQ(addons.iPad(), c.iPad);
+  EXPECT_EQ(addons.viewPort(), c.viewPort);
+  EXPECT_TRUE(run.h.logged("system iPad " + std::to_string(c.w) + " " + std::to_string(c.h) + " 0 0"));
+  run.h.platform->screen = {c.iPad ? 812 : 2048, c.iPad ? 375 : 1536};
+  EXPECT_EQ(addons.iPad(), c.iPad);
+  EXPECT_EQ(addons.viewPort(), c.viewPort);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DeviceTests,
+                         ::testing::Values(DeviceCase{2048, 1536, "landscape", true, {0, 0, 512, 384}},
+                                           DeviceCase{1536, 2048, "portrait", true, {0, 0, 384, 512}},
+                                           DeviceCase{1024, 768, "landscape", true, {0, 0, 512, 384}},
+                                           DeviceCase{812, 375, "landscape", false, {0, 0, 480, 320}},
+                                           DeviceCase{375, 812, "portrait", false, {0, 0, 320, 480}}),
+                         [](const auto& info) {
+                           const DeviceCase& c = info.param;
+                           return std::to_string(c.w) + "x" + std::to_string(c.h) + "_" + c.aspect;
+                         });
+
+}  // namespace
+
+namespace {
+
+// One step a GPU frame to the target colour, then the completion; a change
+// begun meanwhile takes over and the first one's completion never comes.
+TEST(Viewport, TheStageColourChangesInEqualStepsAndALaterChangeCancelsTheFirst) {
+  ViewportRun run("Desktop", "all", 1364, 768);
+  rt::Renderer& r = run.start();
+  auto& addons = Addons::instance();
+  std::vector<std::string> done;
+  addons.changeStageColor(0x000000, 0x1E3C5A, 3, [&] { done.push_back("first"); });
+  EXPECT_EQ(r.nativeStage().color(), 0x000000u);
+  std::vector<std::uint32_t> colours;
+  for (int i = 0; i < 3; ++i) {
+    run.h.frames(1);
+    colours.push_back(r.stage().color());
+  }
+  EXPECT_EQ(colours, (std::vector<std::uint32_t>{0x0A141E, 0x14283C, 0x1E3C5A}));
+  run.h.frames(1);
+  EXPECT_EQ(done, std::vector<std::string>{"first"});
+
+  addons.changeStageColor(0xFFFFFF, 0x000000, 10, [&] { done.push_back("cancelled"); });
+  run.h.frames(2);
+  addons.changeStageColor(0x000000, 0xFF0000, 2, [&] {
+    done.push_back("last");
+    throw std::runtime_error("ignored");
+  });
+  run.h.frames(12);
+  EXPECT_EQ(r.stage().color(), 0xFF0000u);
+  EXPECT_EQ(done, (std::vector<std::string>{"first", "last"}));
 }
 
 }  // namespace

@@ -145,6 +145,12 @@ bool Application::startScript() {
   return script_->load(*options_.script);
 }
 
+void Application::setRunInBackground(bool on) {
+  runInBackground_ = on;
+  SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, on ? "0" : "1");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, on ? "0" : "1");
+}
+
 void Application::pumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

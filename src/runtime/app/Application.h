@@ -54,6 +54,12 @@ class Application {
   Signal<>& activated() { return activated_; }
   // The system is about to put the application in the background (mobile).
   Signal<>& suspended() { return suspended_; }
+  // Keeps the main loop running while the application is in the background
+  // (the system neither blocks it on pause nor minimises a full-screen window
+  // that loses focus).
+  void setRunInBackground(bool on);
+  bool runsInBackground() const { return runInBackground_; }
+
   // After the last frame, before SDL closes.
   Signal<>& stopping() { return stopping_; }
 
@@ -68,6 +74,7 @@ class Application {
   bool sdlStarted_ = false;
   bool running_ = false;
   bool active_ = true;
+  bool runInBackground_ = false;
   int exitCode_ = 0;
   std::int64_t framesRun_ = 0;
   Signal<const SDL_Event&> sdlEvent_;

@@ -3,6 +3,7 @@
 // containers and symbol instances (containers with named children). It is
 // drawn whether the renderer runs or not, and turns a mouse press and release
 // on the same object into a bubbling "click" with {stageX, stageY}.
+#include <cstdint>
 #include <memory>
 
 #include "runtime/display/DisplayObjectContainer.h"
@@ -13,6 +14,9 @@ enum class ScaleMode {
   NoScale,   // one unit is one output pixel, top-left aligned
   ExactFit,  // the content size is stretched over the output, proportions not kept
 };
+
+// Drawing quality of the native list: below High, bitmaps are never smoothed.
+enum class Quality { Low, Medium, High, Best };
 
 class NativeStage : public DisplayObjectContainer {
  public:
@@ -26,6 +30,11 @@ class NativeStage : public DisplayObjectContainer {
   void setStageSize(int width, int height);
   ScaleMode scaleMode() const { return scaleMode_; }
   void setScaleMode(ScaleMode m) { scaleMode_ = m; }
+  Quality quality() const { return quality_; }
+  void setQuality(Quality q) { quality_ = q; }
+  // The stage's background colour (RGB); the GPU list is drawn over all of it.
+  std::uint32_t color() const { return color_; }
+  void setColor(std::uint32_t rgb) { color_ = rgb & 0xFFFFFF; }
   // The size that ExactFit stretches over the output.
   void setContentSize(int w, int h) { contentW_ = w, contentH_ = h; }
   // Output pixels to stage units and the matrix the other way.
@@ -45,6 +54,8 @@ class NativeStage : public DisplayObjectContainer {
   int contentW_;
   int contentH_;
   ScaleMode scaleMode_ = ScaleMode::NoScale;
+  Quality quality_ = Quality::High;
+  std::uint32_t color_ = 0xFFFFFF;
   std::weak_ptr<DisplayObject> pressed_;
 };
 

@@ -106,7 +106,7 @@ void Painter::emit(TextureSource* source, bool smoothing, const Matrix& m, doubl
   double a = alpha * state().alpha;
   if (a <= 0) return;
   BlendMode blend = state().blend;
-  if (!source) smoothing = false;
+  if (!source || !smoothingAllowed_) smoothing = false;
   if (!vertices_.empty() && (source != batchTexture_ || blend != batchBlend_ || smoothing != batchSmoothing_)) flush();
   batchTexture_ = source;
   batchBlend_ = blend;

@@ -51,6 +51,9 @@ class Painter {
   void addQuad(const Texture* texture, bool smoothing, const Matrix& local, double width, double height,
                std::uint32_t rgb, double alpha);
 
+  // Off: every texture is drawn unsmoothed, whatever its object asks.
+  void setSmoothingAllowed(bool on) { smoothingAllowed_ = on; }
+
   // Backend calls made by the last finished traversal (batches).
   int drawCalls() const { return lastDrawCalls_; }
   int quadsDrawn() const { return lastQuads_; }
@@ -70,6 +73,7 @@ class Painter {
   TextureSource* batchTexture_ = nullptr;
   BlendMode batchBlend_ = BlendMode::Normal;
   bool batchSmoothing_ = true;
+  bool smoothingAllowed_ = true;
   int drawCalls_ = 0;
   int quads_ = 0;
   int lastDrawCalls_ = 0;

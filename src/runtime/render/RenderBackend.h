@@ -36,6 +36,8 @@ class RenderBackend {
   virtual void deviceReset() {}
   // Limits drawing to a rectangle of output pixels; null draws everywhere.
   virtual void setClip(const Rectangle* /*clip*/) {}
+  // Checks every draw call and logs what the device refuses (off: no checks).
+  virtual void setErrorChecking(bool /*on*/) {}
 
   // Tells uploads of different backends apart.
   std::uint64_t id() const { return id_; }

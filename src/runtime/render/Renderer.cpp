@@ -2,13 +2,17 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/render/StatsDisplay.h"
 
 namespace rt {
 
 Renderer* Renderer::current_ = nullptr;
+bool Renderer::multitouchEnabled_ = false;
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend, int stageWidth, int stageHeight)
     : backend_(std::move(backend)),
@@ -53,6 +57,27 @@ Renderer::~Renderer() {
   if (current_ == this) current_ = nullptr;
 }
 
+void Renderer::showStats(bool on, const std::string& horizontal, const std::string& vertical) {
+  if (!on) {
+    stats_.reset();
+    lastStatsFrame_.reset();
+    return;
+  }
+  if (!stats_) stats_ = std::make_shared<StatsDisplay>();
+  auto place = [](const std::string& align, double stage, double size) {
+    if (align == "center") return (stage - size) / 2;
+    if (align == "right" || align == "bottom") return stage - size;
+    return 0.0;
+  };
+  stats_->setPosition(place(horizontal, stage_->stageWidth(), StatsDisplay::kWidth),
+                      place(vertical, stage_->stageHeight(), StatsDisplay::kHeight));
+}
+
+void Renderer::setEnableErrorChecking(bool on) {
+  errorChecking_ = on;
+  if (backend_) backend_->setErrorChecking(on);
+}
+
 double Renderer::contentScale() const {
   return stage_->stageWidth() > 0 ? viewPort_.width / stage_->stageWidth() : 1;
 }
@@ -87,6 +112,13 @@ void Renderer::render() {
   ++framesDrawn_;
   drawScene();
   backend_->present();
+  if (stats_) {
+    auto now = std::chrono::steady_clock::now();
+    // The first frame drawn with the panel only starts its clock.
+    if (lastStatsFrame_)
+      stats_->frameDrawn(std::chrono::duration<double>(now - *lastStatsFrame_).count(), painter_.drawCalls());
+    lastStatsFrame_ = now;
+  }
 }
 
 void Renderer::drawScene() {
@@ -97,12 +129,19 @@ void Renderer::drawScene() {
     Matrix base = Matrix::scaling(sx, sy).then(Matrix::translation(viewPort_.x, viewPort_.y));
     painter_.begin(stage_->transformationMatrix().then(base));
     stage_->render(painter_);
+    if (stats_) {
+      painter_.pushState(stats_->transformationMatrix(), stats_->alpha(), stats_->blendMode());
+      stats_->render(painter_);
+      painter_.popState();
+    }
     painter_.finish();
   }
   if (native_->numChildren() > 0) {
+    painter_.setSmoothingAllowed(native_->quality() >= native::Quality::High);
     painter_.begin(native_->stageToOutput());
     native_->render(painter_);
     painter_.finish();
+    painter_.setSmoothingAllowed(true);
   }
 }
 
@@ -148,6 +187,12 @@ void Renderer::handleSdlEvent(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       if (!started_) return;
+      if (!multitouchEnabled_) {
+        std::int64_t finger = e.tfinger.fingerId;
+        if (e.type == SDL_FINGERDOWN && !primaryFinger_) primaryFinger_ = finger;
+        if (primaryFinger_ != finger) return;
+        if (e.type == SDL_FINGERUP) primaryFinger_.reset();
+      }
       int w = backend_ ? backend_->outputWidth() : 0, h = backend_ ? backend_->outputHeight() : 0;
       Point p = windowToStage(e.tfinger.x * w / pixelRatio_, e.tfinger.y * h / pixelRatio_);
       TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began

@@ -5,8 +5,10 @@
 // While started it processes touches and advances the animation clock in the
 // Animation phase of the GPU frame and draws in the Draw phase; stopped it
 // advances nothing and draws only when it was not stopped with drawing suspended.
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/core/Lifetime.h"
@@ -53,6 +55,26 @@ class Renderer {
   // After each runtime frame: draws when the GPU frame did not (stopped).
   void endOfFrame();
 
+  // Set-up switches. Simulated multitouch: a mouse press with Ctrl (or Shift)
+  // adds a second finger. Error checking: every draw call's result is checked
+  // and failures are logged. Anti-aliasing: the level asked for; SDL's 2D
+  // renderer has no multisampling, so it is kept for backends that do.
+  void setSimulateMultitouch(bool on) { stage_->touchProcessor().setSimulateMultitouch(on); }
+  bool simulateMultitouch() const { return stage_->touchProcessor().simulateMultitouch(); }
+  void setEnableErrorChecking(bool on);
+  bool enableErrorChecking() const { return errorChecking_; }
+  void setAntiAliasing(int level) { antiAliasing_ = level < 0 ? 0 : level; }
+  int antiAliasing() const { return antiAliasing_; }
+  // Multitouch input, for every renderer: each finger is a touch of its own.
+  // Off (the default), only the first finger down acts until it lifts.
+  static void setMultitouchEnabled(bool on) { multitouchEnabled_ = on; }
+  static bool multitouchEnabled() { return multitouchEnabled_; }
+
+  // The statistics panel above the stage, placed by its alignment on the stage
+  // ("left", "center", "right" across; "top", "center", "bottom" down); off removes it.
+  void showStats(bool on, const std::string& horizontal = "left", const std::string& vertical = "top");
+  const std::shared_ptr<class StatsDisplay>& statsDisplay() const { return stats_; }
+
   // Maps window events (mouse, touch, keys, resizes, device resets) to the stage.
   void handleSdlEvent(const SDL_Event& event);
   // Window pixels to stage coordinates through the viewport.
@@ -89,6 +111,11 @@ class Renderer {
   bool suspended_ = false;
   bool drewThisFrame_ = false;
   double pixelRatio_ = 1;
+  bool errorChecking_ = false;
+  int antiAliasing_ = 0;
+  std::optional<std::int64_t> primaryFinger_;
+  std::shared_ptr<StatsDisplay> stats_;
+  std::optional<std::chrono::steady_clock::time_point> lastStatsFrame_;  // the acting finger while multitouch is off
   std::uint64_t framesDrawn_ = 0;
   Signal<> contextCreated_;
   Signal<> contextError_;
@@ -100,6 +127,7 @@ class Renderer {
   void* handCursor_ = nullptr;
   Lifetime life_;
   static Renderer* current_;
+  static bool multitouchEnabled_;
 };
 
 }  // namespace rt

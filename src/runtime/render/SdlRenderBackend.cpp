@@ -152,7 +152,11 @@ void SdlRenderBackend::drawGeometry(void* texture, const Vertex* vertices, int v
     const Vertex& v = vertices[i];
     sdlVertices_[i] = SDL_Vertex{{v.x, v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
   }
-  SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), vertexCount, indices, indexCount);
+  check(SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), vertexCount, indices, indexCount), "triangles");
+}
+
+void SdlRenderBackend::check(int result, const char* what) const {
+  if (errorChecking_ && result < 0) log(std::string("Error: drawing ") + what + " failed: " + SDL_GetError());
 }
 
 bool SdlRenderBackend::copyQuad(void* texture, const Vertex* v) {
@@ -176,7 +180,7 @@ bool SdlRenderBackend::copyQuad(void* texture, const Vertex* v) {
   if ((v[2].y < v[0].y) != (v[2].v < v[0].v)) flip |= SDL_FLIP_VERTICAL;
   SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
   SDL_SetTextureAlphaMod(tex, v[0].a);
-  SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  check(SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip)), "a picture");
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
   return true;

@@ -36,6 +36,7 @@ class SdlRenderBackend : public RenderBackend {
   std::shared_ptr<BitmapData> readPixels() override;
   void deviceReset() override { ++generation_; }
   void setClip(const Rectangle* clip) override;
+  void setErrorChecking(bool on) override { errorChecking_ = on; }
 
   SDL_Renderer* renderer() const { return renderer_; }
 
@@ -45,11 +46,14 @@ class SdlRenderBackend : public RenderBackend {
   // One unrotated textured quad as a plain copy; false when the quad is not one.
   bool copyQuad(void* texture, const Vertex* quad);
   void drawGeometry(void* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  // With error checking on, logs a failed SDL call (result below 0).
+  void check(int result, const char* what) const;
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // owned when drawing headless
   bool ownsSurface_ = false;
   bool software_ = false;
+  bool errorChecking_ = false;
   SDL_Window* window_ = nullptr;
   std::uint64_t generation_ = 1;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "../display/TestTextures.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Quad.h"
@@ -10,6 +11,7 @@
 #include "runtime/render/NullRenderBackend.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SdlRenderBackend.h"
+#include "runtime/render/StatsDisplay.h"
 
 namespace rt {
 namespace {
@@ -125,6 +127,92 @@ TEST(Renderer, MouseInputReachesTheStageThroughTheViewport) {
   EXPECT_EQ(began, 1);
   ASSERT_EQ(r->stage().touchProcessor().currentTouches().size(), 1u);
   EXPECT_DOUBLE_EQ(r->stage().touchProcessor().currentTouches()[0].globalX, 45);
+}
+
+SDL_Event fingerEvent(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+// Two fingers down, the first lifted, then the second moved: with multitouch
+// off only the first finger acts, and the second stays ignored until it lifts.
+TEST(Renderer, MultitouchDecidesWhetherASecondFingerIsATouchOfItsOwn) {
+  for (bool multitouch : {false, true}) {
+    SCOPED_TRACE(multitouch ? "multitouch" : "single touch");
+    auto r = softwareRenderer(100, 100);
+    Renderer::setMultitouchEnabled(multitouch);
+    r->start();
+    auto& touches = r->stage().touchProcessor();
+    r->handleSdlEvent(fingerEvent(SDL_FINGERDOWN, 7, 0.1f, 0.1f));
+    r->handleSdlEvent(fingerEvent(SDL_FINGERDOWN, 8, 0.9f, 0.9f));
+    Runtime::instance().runFrame(0.03);
+    EXPECT_EQ(touches.currentTouches().size(), multitouch ? 2u : 1u);
+    r->handleSdlEvent(fingerEvent(SDL_FINGERUP, 7, 0.1f, 0.1f));
+    r->handleSdlEvent(fingerEvent(SDL_FINGERMOTION, 8, 0.5f, 0.5f));
+    Runtime::instance().runFrame(0.03);
+    bool secondMoved = false;
+    for (auto& t : touches.currentTouches()) secondMoved |= t.phase == TouchPhase::Moved;
+    EXPECT_EQ(secondMoved, multitouch);
+    // The next first finger acts again.
+    r->handleSdlEvent(fingerEvent(SDL_FINGERUP, 8, 0.5f, 0.5f));
+    r->handleSdlEvent(fingerEvent(SDL_FINGERDOWN, 9, 0.2f, 0.2f));
+    Runtime::instance().runFrame(0.03);
+    ASSERT_EQ(touches.currentTouches().size(), 1u);
+    EXPECT_DOUBLE_EQ(touches.currentTouches()[0].globalX, 20);
+  }
+  Renderer::setMultitouchEnabled(false);
+}
+
+// A draw the device refuses (an index past the vertices) is logged only while error checking is on.
+TEST(Renderer, ErrorCheckingLogsRefusedDrawsOnlyWhenOn) {
+  for (bool checking : {false, true}) {
+    auto r = softwareRenderer(10, 10);
+    Log::instance().setCapture(true);
+    Log::instance().clearCaptured();
+    r->setEnableErrorChecking(checking);
+    Vertex v[3] = {};
+    const int indices[3] = {0, 1, 99};
+    r->backend().drawTriangles(nullptr, BlendMode::Normal, false, v, 3, indices, 3);
+    bool logged = false;
+    for (auto& line : Log::instance().captured()) logged |= line.find("Error: drawing triangles failed") == 0;
+    EXPECT_EQ(logged, checking);
+    Log::instance().setCapture(false);
+  }
+}
+
+// The panel sits where it is asked, is drawn above the stage, and reports
+// frames a second and draw calls once half a second has gone by.
+TEST(Renderer, TheStatisticsPanelIsPlacedByItsAlignmentAndReportsTheFrames) {
+  auto r = softwareRenderer(200, 100, 200, 100);
+  EXPECT_EQ(r->statsDisplay(), nullptr);
+  r->showStats(true, "center", "center");
+  auto stats = r->statsDisplay();
+  ASSERT_NE(stats, nullptr);
+  EXPECT_DOUBLE_EQ(stats->x(), (200 - StatsDisplay::kWidth) / 2);
+  EXPECT_DOUBLE_EQ(stats->y(), (100 - StatsDisplay::kHeight) / 2);
+  r->showStats(true, "right", "bottom");
+  EXPECT_EQ(r->statsDisplay(), stats);
+  EXPECT_DOUBLE_EQ(stats->x(), 200 - StatsDisplay::kWidth);
+
+  r->stage().setColor(0xFFFFFF);
+  r->nextFrame();
+  auto pixels = r->screenshot();
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_NE(pixels->getPixel32(199, 99) & 0xFFFFFF, 0xFFFFFFu) << "the panel is drawn over the stage";
+
+  for (int i = 0; i < 14; ++i) stats->frameDrawn(1.0 / 30, 7);
+  EXPECT_EQ(stats->text().find("FPS: -"), 0u);
+  stats->frameDrawn(1.0 / 30, 7);
+  stats->frameDrawn(1.0 / 30, 7);
+  EXPECT_EQ(stats->text().find("FPS: 30\n"), 0u) << stats->text();
+  EXPECT_NE(stats->text().find("DRW: 7"), std::string::npos);
+
+  r->showStats(false);
+  EXPECT_EQ(r->statsDisplay(), nullptr);
 }
 
 TEST(Renderer, QuadsOfOneTextureAndBlendModeGoOutInOneBatch) {
