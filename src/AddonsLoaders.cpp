@@ -1,6 +1,8 @@
 #include "AddonsLoaders.h"
 
 #include "runtime/core/Log.h"
+#include "runtime/io/DataPath.h"
+#include "tandril/depositary/SymbolLibrary.h"
 #include "runtime/io/LaterFrame.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
 #include "runtime/io/Loader.h"
@@ -32,6 +34,16 @@ std::string source(const std::string& address) {
   return address.rfind(kApp, 0) == 0 ? address.substr(kApp.size()) : address;
 }
 
+// An image file, or a symbol library when the bytes came from the installation folder.
+LoadedImage decode(const std::string& bytes, const std::string& address) {
+  using tandril::depositary::SymbolLibrary;
+  if (address.rfind(kApp, 0) == 0 && SymbolLibrary::isLibrary(bytes)) {
+    auto file = rt::resolveDataPath(source(address));
+    return file ? LoadedImage(SymbolLibrary::fromText(bytes, *file)) : LoadedImage();
+  }
+  return rt::decodeImage(bytes);
+}
+
 }  // namespace
 
 std::string resolveLoadPath(const std::string& path, bool installed) { return resolve(path, installed, true); }
@@ -53,13 +65,13 @@ void asyncLoadImage(const std::string& path, ImageComplete complete, bool instal
   logSystem({"asyncLoadImage", path});
   asyncLoadBytes(
       path,
-      [path, complete = std::move(complete)](const std::string* bytes) {
+      [path, installed, complete = std::move(complete)](const std::string* bytes) {
         if (!bytes) {
           logSystem({"Error asyncLoadImage. loaded bytes is null"});
           complete(nullptr);
           return;
         }
-        rt::SurfacePtr image = rt::decodeImage(*bytes);
+        LoadedImage image = decode(*bytes, resolve(path, installed, true));
         logSystem({path});
         try {
           complete(image);

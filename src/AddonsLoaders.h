@@ -13,11 +13,29 @@
 
 #include "runtime/io/ImageDecoder.h"
 
+namespace tandril::depositary {
+class SymbolLibrary;
+}
+
 namespace addons {
+
+// What `asyncLoadImage` decodes: a picture, or (from a file of the installation
+// folder) a symbol library, whose clips and bitmap symbols are then made by name.
+// Converts to the picture, so callbacks that take only pictures still fit.
+struct LoadedImage {
+  LoadedImage(std::nullptr_t = nullptr) {}
+  LoadedImage(rt::SurfacePtr picture) : image(std::move(picture)) {}
+  LoadedImage(std::shared_ptr<tandril::depositary::SymbolLibrary> symbols) : library(std::move(symbols)) {}
+  operator rt::SurfacePtr() const { return image; }
+  explicit operator bool() const { return image || library; }
+
+  rt::SurfacePtr image;
+  std::shared_ptr<tandril::depositary::SymbolLibrary> library;
+};
 
 // Bytes and documents are valid only while complete runs; copy what you keep.
 using BytesComplete = std::function<void(const std::string* bytes)>;
-using ImageComplete = std::function<void(rt::SurfacePtr image)>;
+using ImageComplete = std::function<void(LoadedImage image)>;
 using XmlComplete = std::function<void(const pugi::xml_document* xml)>;
 
 // The address a path is read from ("app:/" and the path for a file of the

@@ -10,6 +10,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
+#include "tandril/depositary/SymbolLibrary.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
 
 namespace fs = std::filesystem;
@@ -100,6 +101,25 @@ TEST_F(AddonsLoadersTest, AnImageCallbackThatThrowsIsCalledAgainWithNull) {
   frames(2);
   EXPECT_EQ(calls, (std::vector<bool>{true, false}));
   EXPECT_EQ(logged("system Error asyncLoadImage.  no room for the picture AssetLoading.png"), 1);
+}
+
+// From the installation folder a symbol library decodes to the library; elsewhere it is no picture.
+TEST_F(AddonsLoadersTest, ASymbolLibraryOfTheInstallationFolderDecodesToItsSymbols) {
+  std::ofstream(dir / "pictures.xml") << "<TextureAtlas imagePath=\"AssetLoading.png\"><SubTexture name=\"p\" x=\"0\" "
+                                         "y=\"0\" width=\"4\" height=\"4\"/></TextureAtlas>";
+  std::ofstream(dir / "symbols.json")
+      << R"({"atlas": "pictures.xml", "symbols": {"img": {"kind": "bitmap", "frames": [{"texture": "p"}]}}})";
+  std::vector<addons::LoadedImage> got;
+  addons::asyncLoadImage("symbols.json", [&](addons::LoadedImage image) { got.push_back(image); }, true);
+  addons::asyncLoadImage("symbols.json", [&](addons::LoadedImage image) { got.push_back(image); }, false);
+  frames(2);
+  ASSERT_EQ(got.size(), 2u);
+  ASSERT_NE(got[0].library, nullptr);
+  EXPECT_EQ(got[0].image, nullptr);
+  auto bitmap = got[0].library->createBitmap("img");
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(bitmap->width(), 4);
+  EXPECT_FALSE(got[1]);
 }
 
 // A compressed texture file is read from the installation folder as bytes, later; a missing one gives null.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <sstream>
 
@@ -48,12 +49,17 @@ SymbolLibrary::SymbolLibrary(rt::Record library, rt::TextureAtlasPtr atlas) : at
 }
 
 std::shared_ptr<SymbolLibrary> SymbolLibrary::fromFile(const std::string& path) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     rt::log("Error: the symbol library '" + path + "' cannot be read");
     return nullptr;
   }
-  rt::Record library = rt::Record::parse(in, nullptr, false);
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return fromText(content, path);
+}
+
+std::shared_ptr<SymbolLibrary> SymbolLibrary::fromText(const std::string& content, const std::string& path) {
+  rt::Record library = rt::Record::parse(content, nullptr, false);
   if (library.is_discarded() || !library.is_object()) {
     rt::log("Error: the symbol library '" + path + "' is not a library");
     return nullptr;
@@ -66,6 +72,13 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::fromFile(const std::string& path) 
     return nullptr;
   }
   return std::make_shared<SymbolLibrary>(std::move(library), std::move(atlas));
+}
+
+bool SymbolLibrary::isLibrary(const std::string& content) {
+  auto first = content.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos || content[first] != '{') return false;
+  rt::Record library = rt::Record::parse(content, nullptr, false);
+  return library.is_object() && library.contains("symbols");
 }
 
 SymbolLibrary& SymbolLibrary::embedded() {

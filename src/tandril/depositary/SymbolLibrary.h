@@ -19,6 +19,10 @@ class SymbolLibrary {
 
   // Reads a library file and the atlas it names beside it; null (logged) when it cannot.
   static std::shared_ptr<SymbolLibrary> fromFile(const std::string& path);
+  // The same from a library's text already read from `path` (its atlas is read beside it).
+  static std::shared_ptr<SymbolLibrary> fromText(const std::string& text, const std::string& path);
+  // Whether the text is a symbol library (a JSON object with "symbols"), without building it.
+  static bool isLibrary(const std::string& text);
 
   // The program's own symbols: "symbols/library.json" of the data folder, read on
   // first use (an empty library, logged, when it is missing).

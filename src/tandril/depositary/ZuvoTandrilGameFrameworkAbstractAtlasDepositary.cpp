@@ -29,6 +29,9 @@ std::string readText(const std::string& path) {
   return os.str();
 }
 
+// The file kind of a compiled symbol library.
+constexpr const char* kLibraryExtension = ".json";
+
 std::string extensionOf(const std::string& path) {
   std::string ext = std::filesystem::path(path).extension().string();
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -121,30 +124,45 @@ void ZuvoTandrilGameFrameworkAbstractAtlasDepositary::loadPathPages(bool low) {
     std::string xml = os.str();
     std::string path = getPathByScale(page.pagePath, low);
     double scale = getScale(low);
-    if (extensionOf(path) != ".png") {
+    // A page is a picture, or a symbol library whose bitmap symbol "img" is the
+    // picture, at scale 1 with the atlas description as loaded.
+    const bool library = extensionOf(path) == kLibraryExtension;
+    if (extensionOf(path) != ".png" && !library) {
       pathPageFailed("the page '" + path + "' is of a kind that cannot be loaded", low);
       return;
     }
+    if (library) {
+      scale = 1;
+    } else {
+      xml = scaleAtlasXml(xml, scale);
+    }
     auto answered = std::make_shared<bool>(false);
     ZuvoTandrilGameFrameworkAddons::instance().asyncLoadImage(
-        path, [this, token, pass, xml, scale, low, answered, path](rt::SurfacePtr image) {
+        path, [this, token, pass, xml, scale, low, answered, path, library](addons::LoadedImage loaded) {
           if (token.expired() || pass != _nPass || *answered) return;
           *answered = true;
-          if (!image) {
+          std::shared_ptr<rt::BitmapData> bitmap;
+          if (library && loaded.library) {
+            bitmap = loaded.library->createBitmap("img");
+          } else if (!library && loaded.image) {
+            bitmap = rt::BitmapData::fromSurface(loaded.image.get());
+          }
+          loaded = nullptr;  // the library or the decoded picture goes now
+          if (!bitmap) {
             pathPageFailed("the page '" + path + "' cannot be loaded", low);
             return;
           }
-          pathPageLoaded(xml, std::move(image), scale, low);
+          pathPageLoaded(xml, std::move(bitmap), scale, low);
         });
   });
 }
 
-void ZuvoTandrilGameFrameworkAbstractAtlasDepositary::pathPageLoaded(const std::string& xml, rt::SurfacePtr image,
+void ZuvoTandrilGameFrameworkAbstractAtlasDepositary::pathPageLoaded(const std::string& xml,
+                                                                     std::shared_ptr<rt::BitmapData> bitmap,
                                                                      double scale, bool low) {
-  auto bitmap = rt::BitmapData::fromSurface(image.get());
-  image.reset();
   auto texture = bitmap ? rt::Texture::fromBitmapData(bitmap, scale) : nullptr;
-  auto atlas = texture ? std::make_shared<rt::TextureAtlas>(texture, scaleAtlasXml(xml, scale)) : nullptr;
+  bitmap.reset();
+  auto atlas = texture ? std::make_shared<rt::TextureAtlas>(texture, xml) : nullptr;
   if (!atlas || !atlas->ok()) {
     if (texture) texture->dispose();
     pathPageFailed(atlas ? atlas->error() : "the page image cannot be made into a texture", low);

@@ -68,7 +68,7 @@ class ZuvoTandrilGameFrameworkAbstractAtlasDepositary : public rt::EventDispatch
   void makePages(bool low);
   void makeEmbeddedPage(const AtlasDescription& description, const AtlasPage& page);
   void loadPathPages(bool low);
-  void pathPageLoaded(const std::string& xml, rt::SurfacePtr image, double scale, bool low);
+  void pathPageLoaded(const std::string& xml, std::shared_ptr<rt::BitmapData> bitmap, double scale, bool low);
   void pathPageFailed(const std::string& error, bool low);
   void loadLibrary();
   void complete();

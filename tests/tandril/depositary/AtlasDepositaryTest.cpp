@@ -195,6 +195,34 @@ TEST_F(PathPages, APageMissingAfterTheRebuildIsLeftOutAndTheStoreStillCompletes)
   EXPECT_EQ(store.getAtlases().size(), 1u);
 }
 
+// A page given as a symbol library: its bitmap symbol "img" is the page, at scale 1.
+TEST_F(PathPages, ASymbolLibraryPageGivesItsBitmapSymbolAsThePicture) {
+  writePage("pages/pictures.png", 0xFFFF0000, 32);
+  r.write("pages/pictures.xml",
+          "<TextureAtlas imagePath=\"pictures.png\"><SubTexture name=\"picture\" x=\"0\" y=\"0\" width=\"32\" "
+          "height=\"32\"/></TextureAtlas>");
+  r.write("pages/libraryx2.json",
+          R"({"atlas": "pictures.xml", "symbols": {"img": {"kind": "bitmap", "frames": [{"texture": "picture"}]}}})");
+  r.write("pages/emptyx2.json", R"({"atlas": "pictures.xml", "symbols": {}})");
+  FixtureAtlasStore store("paths", {AtlasDescription::file("pages/page.xml")},
+                          AtlasPages{{AtlasPage::file("pages/library@.json")}, std::nullopt});
+  for (int i = 0; i < 6 && !store.completed(); ++i) r.frames(1);
+  ASSERT_TRUE(store.completed());
+  EXPECT_FALSE(store.isRebuild());
+  auto cell = store.getTexture("Cell0001");
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->width(), 32);
+  EXPECT_EQ(cell->source()->pixels()->getPixel32(0, 0), 0xFFFF0000u);
+
+  // A library without the symbol fails as a missing page does: the low-resolution rebuild follows.
+  FixtureAtlasStore empty("empty", {AtlasDescription::file("pages/page.xml")},
+                          AtlasPages{{AtlasPage::file("pages/empty@.json")}, std::nullopt});
+  for (int i = 0; i < 10 && !empty.completed(); ++i) r.frames(1);
+  ASSERT_TRUE(empty.completed());
+  EXPECT_TRUE(empty.isRebuild());
+  EXPECT_EQ(empty.getTexture("Cell0001"), nullptr);
+}
+
 TEST(AssetScale, AtSignsBecomeTheScaleSuffix) {
   StoreRuntime r;
   struct Case {
