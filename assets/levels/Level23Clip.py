@@ -33,8 +33,8 @@ plank("RockSquare40", 1020, 704.4)
 for i in range(7):
     plank("RockSquare40", 610, 704.4 - 51.2 * i)
     plank("RockSquare40", 860, 704.4 - 51.2 * i)
-# The pepper's hop takes the standing star; one moving star bobs over the floor before the trampoline, the other
-# across the shots.
+# The pepper's hop takes the standing star; one moving star bobs over the chute's foot, low enough at the bottom of
+# its path only for the big coconut, the other bobs across the shots.
 star(1000, 200)
-star(645, 230, path=(200, 90), time=1.5)
+star(645, 165, path=(200, 90), time=1.5)
 star(1090, 260, path=(300, 90), time=1.5)
