@@ -15,7 +15,7 @@ plank("RockRect80", 1339, 425, r=90)
 plank("RockRect2x80", 1236, 400)
 for px in (200, 480, 760):
     plank("RockRect2x80", px, 500 + (px - 330) * t + 115, r=90)
-plank("RockRect2x80", 1180, 706, r=90)
+plank("RockRect80", 1180, 655, r=90)
 hero(1230, 534)
 pig(300, 500 - 30 * t - 51.8, crazy=True, standing=True)
 pig(420, 500 + 90 * t - 51.8, crazy=True, standing=True)
