@@ -22,7 +22,7 @@ plank("WoodRect80", 640, ft + 12.8)
 # The pit under its lid.
 plank("RockRect2x80", 684, 548, r=90)
 plank("RockRect80", 684, 700, r=90)
-plank("RockRect2x80", 813, 545, r=90)
+plank("RockRect2x80", 813, 587, r=90)
 plank("RockRect80", 748, 705)
 plank("RockRect80", 748, 743)
 plank("RockRect80", 593, 743)
