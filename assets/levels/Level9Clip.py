@@ -9,7 +9,7 @@ wheel(1040, 50)
 # The empty basket: a wide heavy floor, two walls and the strap the hook hangs on, all welded.
 bx = 460
 by = 380
-plank("RockRect4x80", bx, by, dynamic=True, density=3)
+plank("RockRect4x80", bx, by, dynamic=True, density=2)
 plank("RockRect80", bx - 192, by - 51.2, r=90, dynamic=True)
 plank("RockRect80", bx + 192, by - 51.2, r=90, dynamic=True)
 plank("TransparentNarrowRect200", bx, by - 95, r=90, dynamic=True)
@@ -33,7 +33,7 @@ pig(100, sy - 39)
 # The foods' basket: a heavy floor that leans towards the wooden gate; it rests on a stop.
 ax = 1040
 ay = 640
-plank("RockRect2x80", ax, ay, r=6, dynamic=True, density=7)
+plank("RockRect2x80", ax, ay, r=6, dynamic=True, density=4.77)
 plank("WoodRect80", ax - 109.2, ay - 109.2 * s6 - 51.2 + 6, r=90, dynamic=True)
 plank("WoodRect80", ax + 109.2, ay + 109.2 * s6 - 51.2 + 6, r=90, dynamic=True)
 plank("TransparentNarrowRect200", ax, ay - 70, w=150, r=90, dynamic=True)
