@@ -65,3 +65,21 @@ TEST(GameDictionaryMissing, AStoreWithoutItsDictionaryLogsItAndAnswersNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameDictionaryDamaged, ALayoutNestedTooDeepIsReportedAsMalformed) {
+  StoreRuntime r;
+  std::string deep = "{\"LevelInit1Clip\":";
+  for (int i = 0; i < 100000; ++i) deep += "{\"childrens\":[";
+  for (int i = 0; i < 100000; ++i) deep += "]}";
+  r.write("layouts/depositary_game.json", deep + "}");
+  rt::Runtime::instance().setDataDir(r.dataDir().string());
+  depositary::GameDepositary game;
+  EXPECT_EQ(game.getVirtualDisplayObjectByName("LevelInit1Clip"), nullptr);
+  int malformed = 0;
+  for (auto& line : r.h.lines()) malformed += line.find("is not a JSON object") != std::string::npos;
+  EXPECT_EQ(malformed, 1);
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "runtime/core/Log.h"
+#include "runtime/io/AtomicFile.h"
+#include "runtime/io/XmlLoader.h"
 
 namespace rt {
 
@@ -27,9 +29,9 @@ TextureAtlas::TextureAtlas(TexturePtr texture, const std::string& xml) : texture
 
 bool TextureAtlas::parse(const std::string& xml) {
   pugi::xml_document doc;
-  auto res = doc.load_string(xml.c_str());
-  if (!res) {
-    error_ = std::string("the XML cannot be read: ") + res.description();
+  std::string why;
+  if (!parseXml(xml, doc, &why)) {
+    error_ = "the XML cannot be read: " + why;
     return false;
   }
   pugi::xml_node root = doc.child("TextureAtlas");
@@ -58,7 +60,8 @@ bool TextureAtlas::parse(const std::string& xml) {
 
 std::shared_ptr<TextureAtlas> TextureAtlas::fromFiles(const std::string& xmlPath, double scale) {
   pugi::xml_document doc;
-  if (!doc.load_file(xmlPath.c_str())) {
+  std::string text;
+  if (!readFile(xmlPath, text) || !parseXml(text, doc)) {
     log("Error: texture atlas '" + xmlPath + "' cannot be read");
     return nullptr;
   }

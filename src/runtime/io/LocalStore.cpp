@@ -8,6 +8,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/io/AtomicFile.h"
+#include "runtime/io/JsonReader.h"
 
 namespace rt {
 
@@ -57,7 +58,7 @@ void LocalStore::load() {
     log("Store " + name_ + ": cannot read " + path_);
     return;
   }
-  Record parsed = Record::parse(text, nullptr, false);
+  Record parsed = rt::parseJson(text);
   if (!parsed.is_discarded() && parsed.is_object()) {
     data_ = std::move(parsed);
     return;

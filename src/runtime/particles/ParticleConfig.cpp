@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/core/Log.h"
+#include "runtime/io/XmlLoader.h"
 
 namespace rt {
 
@@ -57,9 +58,9 @@ void readColor(const pugi::xml_node& root, std::string_view name, ParticleColor&
 
 std::optional<ParticleConfig> ParticleConfig::fromXml(std::string_view text) {
   pugi::xml_document doc;
-  auto result = doc.load_buffer(text.data(), text.size());
-  if (!result || !doc.document_element()) {
-    log(std::string("Error: particle settings are not valid XML: ") + result.description());
+  std::string error;
+  if (!parseXml(text, doc, &error) || !doc.document_element()) {
+    log("Error: particle settings are not valid XML: " + (error.empty() ? "no element" : error));
     return std::nullopt;
   }
   return fromNode(doc.document_element());

@@ -8,6 +8,8 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/io/JsonReader.h"
+#include "runtime/io/XmlLoader.h"
 
 namespace tandril::depositary {
 
@@ -38,7 +40,7 @@ DataPages readDataPages(const std::string& folder, int count) {
 std::string scaleAtlasXml(const std::string& xml, double factor) {
   if (factor == 1) return xml;
   pugi::xml_document doc;
-  if (!doc.load_string(xml.c_str())) return xml;
+  if (!rt::parseXml(xml, doc)) return xml;
   for (pugi::xml_node sub : doc.document_element().children("SubTexture")) {
     for (const char* key : {"x", "y", "width", "height", "frameX", "frameY", "frameWidth", "frameHeight"}) {
       pugi::xml_attribute a = sub.attribute(key);
@@ -60,7 +62,7 @@ LayoutDictionary readLayoutDictionary(const std::string& path) {
     rt::log("Error: the layout dictionary '" + file.string() + "' is missing");
     return nullptr;
   }
-  rt::Record dictionary = rt::Record::parse(in, nullptr, false);
+  rt::Record dictionary = rt::parseJson(std::string(std::istreambuf_iterator<char>(in), {}));
   if (dictionary.is_discarded() || !dictionary.is_object()) {
     rt::log("Error: the layout dictionary '" + file.string() + "' is not a JSON object");
     return nullptr;

@@ -12,6 +12,7 @@
 #include "runtime/display/Quad.h"
 #include "runtime/display/TextField.h"
 #include "tandril/depositary/SymbolClip.h"
+#include "runtime/io/JsonReader.h"
 
 namespace tandril::depositary {
 
@@ -53,7 +54,7 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::fromFile(const std::string& path) 
     rt::log("Error: the symbol library '" + path + "' cannot be read");
     return nullptr;
   }
-  rt::Record library = rt::Record::parse(in, nullptr, false);
+  rt::Record library = rt::parseJson(std::string(std::istreambuf_iterator<char>(in), {}));
   if (library.is_discarded() || !library.is_object()) {
     rt::log("Error: the symbol library '" + path + "' is not a library");
     return nullptr;

@@ -8,6 +8,7 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/render/Renderer.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
+#include "runtime/io/XmlLoader.h"
 
 namespace tandril::depositary {
 
@@ -48,7 +49,7 @@ ZuvoTandrilGameFrameworkAbstractParticleDepositary::ZuvoTandrilGameFrameworkAbst
     std::string name, const std::string& description, std::shared_ptr<rt::BitmapData> image, rt::Record defaults)
     : _sName(std::move(name)), _xmlConfig(std::make_unique<pugi::xml_document>()), _objDefaults(std::move(defaults)) {
   auto& trace = ZuvoTandrilTraceModule::instance();
-  if (!_xmlConfig->load_string(description.c_str()))
+  if (!rt::parseXml(description, *_xmlConfig))
     trace.log(ZuvoTandrilTraceModule::SYSTEM, _sName, "Error: the particle settings are not XML");
   if (image) _texture = rt::Texture::fromBitmapData(std::move(image));
   else trace.log(ZuvoTandrilTraceModule::SYSTEM, _sName, "Error: the particle picture is missing");

@@ -82,6 +82,20 @@ TEST_F(LocalStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
   EXPECT_EQ(kept, "{\"so_stars\": [1, 2");
 }
 
+TEST_F(LocalStoreTest, AStoreNestedTooDeepIsHandledAsDamaged) {
+  auto path = dir / rt::storeFileName("deep");
+  {
+    std::ofstream out(path);
+    for (int i = 0; i < 100000; ++i) out << "{\"a\":";
+    out << "1" << std::string(100000, '}');
+  }
+  auto store = rt::LocalStore::open("deep");
+  EXPECT_TRUE(store->data().empty());
+  EXPECT_TRUE(fs::exists(path.string() + ".corrupt"));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(rt::Log::instance().contains("damaged file moved"));
+}
+
 TEST_F(LocalStoreTest, AFailedSaveLogsAndReturnsFalse) {
   if (::geteuid() == 0) {
     // Root ignores folder permissions: make the target a folder instead.
