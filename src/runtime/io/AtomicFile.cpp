@@ -3,14 +3,34 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace rt {
+
+namespace {
+
+// Opens a new file next to `path` under a name no other writer uses; never
+// follows a link planted there.
+int openUniqueTemp(const std::string& path, std::string& tmp) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::random_device random;
+    tmp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+          std::to_string(random() % 1000000) + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
 
 bool writeFileAtomically(const std::string& path, const std::string& content, std::string* error) {
   auto fail = [&](const std::string& what) {
@@ -20,8 +40,8 @@ bool writeFileAtomically(const std::string& path, const std::string& content, st
   std::error_code ec;
   auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string tmp;
+  int fd = openUniqueTemp(path, tmp);
   if (fd < 0) return fail("cannot create " + tmp);
   const char* p = content.data();
   std::size_t left = content.size();
@@ -45,6 +65,12 @@ bool writeFileAtomically(const std::string& path, const std::string& content, st
   if (std::rename(tmp.c_str(), path.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return fail("cannot replace " + path);
+  }
+  // The rename is durable only once the folder itself is on disk.
+  int dir = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return true;
 }

@@ -96,6 +96,24 @@ TEST_F(LocalStoreTest, AStoreNestedTooDeepIsHandledAsDamaged) {
   EXPECT_TRUE(rt::Log::instance().contains("damaged file moved"));
 }
 
+TEST_F(LocalStoreTest, SavesNeverWriteThroughALinkPlantedNextToTheStore) {
+  fs::path outside = dir / "outside.txt";
+  std::ofstream(outside) << "keep";
+  auto store = rt::LocalStore::open("linked");
+  // Links at the names a temporary file could take.
+  for (const char* suffix : {".tmp", ".tmp.1", "~"})
+    fs::create_symlink(outside, store->path() + suffix);
+  store->set("a", 1);
+  ASSERT_TRUE(store->save());
+  std::string text;
+  ASSERT_TRUE(rt::readFile(outside.string(), text));
+  EXPECT_EQ(text, "keep");
+  rt::LocalStore::closeAll();
+  EXPECT_EQ(rt::LocalStore::open("linked")->get("a"), 1);
+  for (auto& e : fs::directory_iterator(dir))
+    if (!e.is_symlink()) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
 TEST_F(LocalStoreTest, AFailedSaveLogsAndReturnsFalse) {
   if (::geteuid() == 0) {
     // Root ignores folder permissions: make the target a folder instead.
