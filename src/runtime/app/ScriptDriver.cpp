@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 #include "runtime/core/Log.h"
+#include "runtime/io/AtomicFile.h"
 
 namespace rt {
 
@@ -27,15 +27,13 @@ void ScriptDriver::addCommand(const std::string& name, std::size_t minArgs, Comm
 }
 
 bool ScriptDriver::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error_ = path + ": the script cannot be read";
+  std::string text, why;
+  if (!readFile(path, text, &why)) {
+    error_ = path + ": the script cannot be read (" + why + ")";
     log("Script error: " + error_);
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path);
+  return parse(text, path);
 }
 
 bool ScriptDriver::fail(const std::string& source, int line, const std::string& why) {

@@ -53,9 +53,9 @@ LocalStore::LocalStore(std::string name, std::string path) : name_(std::move(nam
 void LocalStore::load() {
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return;
-  std::string text;
-  if (!readFile(path_, text)) {
-    log("Store " + name_ + ": cannot read " + path_);
+  std::string text, why;
+  if (!readFile(path_, text, &why)) {
+    log("Store " + name_ + ": cannot read " + path_ + " (" + why + ")");
     return;
   }
   Record parsed = rt::parseJson(text);
