@@ -9,6 +9,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/io/AtomicFile.h"
+#include "runtime/io/DataPath.h"
 #include "runtime/io/XmlLoader.h"
 
 namespace rt {
@@ -66,8 +67,12 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromFiles(const std::string& xmlPath
     return nullptr;
   }
   std::string image = doc.child("TextureAtlas").attribute("imagePath").as_string();
-  auto page = std::filesystem::path(xmlPath).parent_path() / image;
-  auto texture = Texture::fromFile(page.string(), scale);
+  auto page = resolveBelow(std::filesystem::path(xmlPath).parent_path().string(), image);
+  if (!page) {
+    log("Error: texture atlas '" + xmlPath + "': the image path '" + image + "' is refused");
+    return nullptr;
+  }
+  auto texture = Texture::fromFile(*page, scale);
   if (!texture) return nullptr;
   std::ostringstream os;
   doc.save(os);

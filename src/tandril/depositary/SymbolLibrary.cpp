@@ -12,6 +12,7 @@
 #include "runtime/display/Quad.h"
 #include "runtime/display/TextField.h"
 #include "tandril/depositary/SymbolClip.h"
+#include "runtime/io/DataPath.h"
 #include "runtime/io/JsonReader.h"
 
 namespace tandril::depositary {
@@ -60,8 +61,8 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::fromFile(const std::string& path) 
     return nullptr;
   }
   std::string atlasFile = text(library, "atlas");
-  auto dir = std::filesystem::path(path).parent_path();
-  rt::TextureAtlasPtr atlas = atlasFile.empty() ? nullptr : rt::TextureAtlas::fromFiles((dir / atlasFile).string());
+  auto atlasPath = rt::resolveBelow(std::filesystem::path(path).parent_path().string(), atlasFile);
+  rt::TextureAtlasPtr atlas = atlasPath ? rt::TextureAtlas::fromFiles(*atlasPath) : nullptr;
   if (!atlas) {
     rt::log("Error: the pictures of the symbol library '" + path + "' cannot be read");
     return nullptr;

@@ -87,5 +87,25 @@ TEST(TextureAtlas, ReadsItsXmlAndThePageBesideIt) {
   EXPECT_EQ(TextureAtlas::fromFiles((dir / "none.xml").string()), nullptr);
 }
 
+TEST(TextureAtlas, AnImagePathLeavingTheAtlasFolderIsRefused) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::path(::testing::TempDir()) / "atlas_escape";
+  fs::create_directories(root / "data");
+  BitmapData page(4, 4, true, 0xFF00FF00);
+  ASSERT_TRUE(page.savePng((root / "outside.png").string()));
+  ASSERT_TRUE(page.savePng((root / "data" / "inside.png").string()));
+  Log::instance().setCapture(true);
+  for (const char* image : {"../outside.png", "../../..", "/etc/passwd", ""}) {
+    Log::instance().clearCaptured();
+    std::ofstream(root / "data" / "page.xml") << "<TextureAtlas imagePath=\"" << image
+                                              << "\"><SubTexture name=\"A\" x=\"0\" y=\"0\" width=\"4\" "
+                                                 "height=\"4\"/></TextureAtlas>";
+    EXPECT_EQ(TextureAtlas::fromFiles((root / "data" / "page.xml").string()), nullptr) << image;
+    EXPECT_TRUE(Log::instance().contains("the image path '" + std::string(image) + "' is refused")) << image;
+  }
+  std::ofstream(root / "data" / "page.xml") << R"(<TextureAtlas imagePath="./inside.png"/>)";
+  EXPECT_NE(TextureAtlas::fromFiles((root / "data" / "page.xml").string()), nullptr);
+}
+
 }  // namespace
 }  // namespace rt
