@@ -63,6 +63,6 @@ void GameSettings::replace(rt::Record settings) {
 std::vector<std::string> GameSettings::check(rt::Record& settings) {
   std::vector<std::string> problems;
   // The client's own rule, with these settings' loopback switch.
-  checkValue(settings, "", rt::HttpSettings::fromRecord(settings).allowLoopbackHttp, problems);
+  checkValue(settings, "", rt::HttpSettings::fromRecord(settings, &problems).allowLoopbackHttp, problems);
   return problems;
 }
