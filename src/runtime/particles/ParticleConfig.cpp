@@ -25,12 +25,7 @@ bool sameName(const char* a, std::string_view b) {
   return !a[i] && i == b.size();
 }
 
-// Element names differ in case between writers ("FinishParticleSizeVariance").
-pugi::xml_node child(const pugi::xml_node& root, std::string_view name) {
-  for (auto node : root.children())
-    if (node.type() == pugi::node_element && sameName(node.name(), name)) return node;
-  return {};
-}
+pugi::xml_node child(const pugi::xml_node& root, std::string_view name) { return ParticleConfig::setting(root, name); }
 
 void read(const pugi::xml_node& root, std::string_view name, double& out, double factor = 1) {
   if (auto node = child(root, name))
@@ -183,6 +178,12 @@ ParticleConfig ParticleConfig::fromNode(const pugi::xml_node& root) {
   read(root, "duration", c.duration);
   keepInRange(c);
   return c;
+}
+
+pugi::xml_node ParticleConfig::setting(const pugi::xml_node& root, std::string_view name) {
+  for (auto node : root.children())
+    if (node.type() == pugi::node_element && sameName(node.name(), name)) return node;
+  return {};
 }
 
 BlendMode ParticleConfig::blendMode() const {

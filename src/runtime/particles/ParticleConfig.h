@@ -7,9 +7,7 @@
 
 #include "runtime/render/BlendMode.h"
 
-namespace pugi {
-class xml_node;
-}
+#include <pugixml.hpp>
 
 namespace rt {
 
@@ -57,6 +55,10 @@ struct ParticleConfig {
   // Reads the settings under the root element; missing ones keep their defaults,
   // numbers out of range (or not numbers) are logged and clipped into it.
   static ParticleConfig fromNode(const pugi::xml_node& root);
+
+  // The element of a setting under the root; names match without case, as
+  // writers differ ("FinishParticleSizeVariance").
+  static pugi::xml_node setting(const pugi::xml_node& root, std::string_view name);
 
   // The display list's blend mode nearest to the two blend factors.
   BlendMode blendMode() const;

@@ -9,6 +9,7 @@
 #include "runtime/render/Renderer.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
 #include "runtime/io/XmlLoader.h"
+#include "runtime/particles/ParticleConfig.h"
 
 namespace tandril::depositary {
 
@@ -65,7 +66,7 @@ rt::ParticleSystemPtr ZuvoTandrilGameFrameworkAbstractParticleDepositary::getPar
   if (record->is_object()) {
     pugi::xml_node root = copy.document_element();
     for (auto it = record->begin(); it != record->end(); ++it)
-      if (pugi::xml_node node = root.child(it.key().c_str())) setFirstAttribute(node, it.value());
+      if (pugi::xml_node node = rt::ParticleConfig::setting(root, it.key())) setFirstAttribute(node, it.value());
   }
   auto system = std::make_shared<rt::ParticleSystem>(rt::ParticleConfig::fromNode(copy.document_element()), _texture);
   if (autocomplete) autocompleteOn(system);
