@@ -61,9 +61,13 @@ bool Application::start() {
   }
   sdlStarted_ = true;
 
+  std::error_code ec;
+  if (options_.dataDir && !std::filesystem::is_directory(*options_.dataDir, ec)) {
+    log("The data folder " + *options_.dataDir + " does not exist");
+    return false;
+  }
   runtime.setDataDir(options_.dataDir ? *options_.dataDir : defaultDataDir());
   runtime.setUserDir(options_.userDir ? *options_.userDir : defaultUserDir(title_));
-  std::error_code ec;
   std::filesystem::create_directories(runtime.userDir(), ec);
   bool inUse = false;
   std::string lockError;
