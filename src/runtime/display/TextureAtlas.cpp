@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -54,8 +55,39 @@ bool TextureAtlas::parse(const std::string& xml) {
     double fw = sub.attribute("frameWidth").as_double(), fh = sub.attribute("frameHeight").as_double();
     if (fw > 0 && fh > 0)
       frame = Rectangle{sub.attribute("frameX").as_double(), sub.attribute("frameY").as_double(), fw, fh};
+    if (!fitsPage(name, region, frame)) continue;
     addRegion(name, region, frame);
   }
+  return true;
+}
+
+bool TextureAtlas::fitsPage(const std::string& name, Rectangle& region, std::optional<Rectangle>& frame) const {
+  auto finite = [](const Rectangle& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+  };
+  auto where = [&] { return "Error: texture atlas " + imagePath_ + ": SubTexture '" + name + "' "; };
+  if (!finite(region) || region.width < 0 || region.height < 0 || (frame && !finite(*frame))) {
+    log(where() + "has a negative or not-a-number size; dropped");
+    return false;
+  }
+  if (!texture_) return true;
+  // Page pixels: the region may not reach past the picture it cuts from.
+  const double pageW = texture_->width() * texture_->scale(), pageH = texture_->height() * texture_->scale();
+  double left = std::max(region.x, 0.0), top = std::max(region.y, 0.0);
+  double right = std::min(region.x + region.width, pageW), bottom = std::min(region.y + region.height, pageH);
+  if (left == region.x && top == region.y && right == region.x + region.width && bottom == region.y + region.height)
+    return true;
+  if (right <= left || bottom <= top) {
+    log(where() + "lies outside its page; dropped");
+    return false;
+  }
+  log(where() + "reaches outside its page; clipped");
+  // The frame keeps the picture where it was in the untrimmed image.
+  if (frame) {
+    frame->x -= left - region.x;
+    frame->y -= top - region.y;
+  }
+  region = Rectangle{left, top, right - left, bottom - top};
   return true;
 }
 

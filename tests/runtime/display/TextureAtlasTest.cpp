@@ -109,3 +109,48 @@ TEST(TextureAtlas, AnImagePathLeavingTheAtlasFolderIsRefused) {
 
 }  // namespace
 }  // namespace rt
+
+namespace rt {
+namespace {
+
+TEST(TextureAtlas, RegionsAreKeptToTheirPageAndBadSizesDropOnlyTheirEntry) {
+  auto page = testing::solidTexture(64, 32);
+  struct Case {
+    const char* attributes;
+    bool kept;
+    Rectangle region;  // when kept
+    const char* line;  // empty: none
+  } cases[] = {
+      {R"(x="0" y="0" width="64" height="32")", true, {0, 0, 64, 32}, ""},
+      {R"(x="48" y="16" width="20000" height="20000")", true, {48, 16, 16, 16}, "'R' reaches outside its page; clipped"},
+      {R"(x="0" y="0" width="1e9" height="8")", true, {0, 0, 64, 8}, "'R' reaches outside its page; clipped"},
+      {R"(x="-8" y="0" width="16" height="8")", true, {0, 0, 8, 8}, "'R' reaches outside its page; clipped"},
+      {R"(x="100" y="0" width="8" height="8")", false, {}, "'R' lies outside its page; dropped"},
+      {R"(x="0" y="0" width="-4" height="8")", false, {}, "'R' has a negative or not-a-number size; dropped"},
+      {R"(x="0" y="0" width="nan" height="8")", false, {}, "'R' has a negative or not-a-number size; dropped"},
+      {R"(x="inf" y="0" width="4" height="8")", false, {}, "'R' has a negative or not-a-number size; dropped"},
+  };
+  Log::instance().setCapture(true);
+  for (const auto& c : cases) {
+    Log::instance().clearCaptured();
+    TextureAtlas atlas(page, std::string(R"(<TextureAtlas imagePath="p.png"><SubTexture name="R" )") + c.attributes +
+                                 R"(/><SubTexture name="Ok" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
+    EXPECT_TRUE(atlas.ok()) << c.attributes;
+    EXPECT_NE(atlas.getTexture("Ok"), nullptr) << c.attributes;
+    auto r = atlas.getTexture("R");
+    ASSERT_EQ(r != nullptr, c.kept) << c.attributes;
+    if (r) {
+      EXPECT_EQ(r->region().x, c.region.x) << c.attributes;
+      EXPECT_EQ(r->region().y, c.region.y) << c.attributes;
+      EXPECT_EQ(r->region().width, c.region.width) << c.attributes;
+      EXPECT_EQ(r->region().height, c.region.height) << c.attributes;
+    }
+    if (*c.line)
+      EXPECT_TRUE(Log::instance().contains(c.line)) << c.attributes;
+    else
+      EXPECT_FALSE(Log::instance().contains("texture atlas")) << c.attributes;
+  }
+}
+
+}  // namespace
+}  // namespace rt
