@@ -45,9 +45,9 @@ bool TextureAtlas::parse(const std::string& xml) {
   for (pugi::xml_node sub : root.children("SubTexture")) {
     std::string name = sub.attribute("name").as_string();
     if (name.empty() || !sub.attribute("width") || !sub.attribute("height")) {
-      error_ = "a SubTexture without name, width or height";
-      textures_.clear();
-      return false;
+      // Only this entry is lost; the page's other regions stay usable.
+      log("Error: texture atlas " + imagePath_ + ": SubTexture '" + name + "' without name, width or height; dropped");
+      continue;
     }
     Rectangle region{sub.attribute("x").as_double(), sub.attribute("y").as_double(), sub.attribute("width").as_double(),
                      sub.attribute("height").as_double()};

@@ -64,11 +64,24 @@ void LocalStore::load() {
     return;
   }
   // Keep the damaged file for inspection; never overwrite it.
-  std::string aside = path_ + ".corrupt";
-  for (int i = 1; std::filesystem::exists(aside, ec); ++i) aside = path_ + ".corrupt" + std::to_string(i);
+  std::string aside = freeAsideName();
   std::filesystem::rename(path_, aside, ec);
   log("Store " + name_ + ": damaged file moved to " + aside + (ec ? " (failed: " + ec.message() + ")" : "") +
       "; the store starts empty");
+}
+
+std::string LocalStore::freeAsideName() const {
+  std::error_code ec;
+  std::string aside = path_ + ".corrupt";
+  for (int i = 1; std::filesystem::exists(aside, ec); ++i) aside = path_ + ".corrupt" + std::to_string(i);
+  return aside;
+}
+
+std::optional<std::string> LocalStore::keepCopy() {
+  std::error_code ec;
+  std::string aside = freeAsideName();
+  if (!std::filesystem::copy_file(path_, aside, ec)) return std::nullopt;
+  return aside;
 }
 
 bool LocalStore::has(const std::string& key) const { return data_.contains(key); }

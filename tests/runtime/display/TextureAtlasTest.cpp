@@ -59,7 +59,6 @@ TEST(TextureAtlas, MalformedDescriptionsLeaveAnEmptyAtlasAndSayWhy) {
   const char* bad[] = {
       "<TextureAtlas><SubTexture name=\"a\"",  // cut off
       "<Atlas/>",
-      "<TextureAtlas><SubTexture x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></TextureAtlas>",
   };
   for (const char* xml : bad) {
     TextureAtlas atlas(testing::solidTexture(4, 4), xml);
@@ -112,6 +111,21 @@ TEST(TextureAtlas, AnImagePathLeavingTheAtlasFolderIsRefused) {
 
 namespace rt {
 namespace {
+
+TEST(TextureAtlas, AnEntryWithoutNameOrSizeIsDroppedAloneWithTheFileName) {
+  Log::instance().setCapture(true);
+  TextureAtlas atlas(testing::solidTexture(16, 16), R"(<TextureAtlas imagePath="page3.png">
+    <SubTexture name="PlayBtn0001" x="0" y="0" width="8" height="8"/>
+    <SubTexture name="NoWidth" x="0" y="0" height="8"/>
+    <SubTexture x="0" y="0" width="1" height="1"/>
+    <SubTexture name="PlayBtn0002" x="8" y="0" width="8" height="8"/></TextureAtlas>)");
+  EXPECT_TRUE(atlas.ok());
+  EXPECT_EQ(atlas.getNames(""), (std::vector<std::string>{"PlayBtn0001", "PlayBtn0002"}));
+  EXPECT_TRUE(Log::instance().contains(
+      "Error: texture atlas page3.png: SubTexture 'NoWidth' without name, width or height; dropped"));
+  EXPECT_TRUE(
+      Log::instance().contains("Error: texture atlas page3.png: SubTexture '' without name, width or height; dropped"));
+}
 
 TEST(TextureAtlas, RegionsAreKeptToTheirPageAndBadSizesDropOnlyTheirEntry) {
   auto page = testing::solidTexture(64, 32);
