@@ -104,6 +104,7 @@ TEST(TextureAtlas, AnImagePathLeavingTheAtlasFolderIsRefused) {
   }
   std::ofstream(root / "data" / "page.xml") << R"(<TextureAtlas imagePath="./inside.png"/>)";
   EXPECT_NE(TextureAtlas::fromFiles((root / "data" / "page.xml").string()), nullptr);
+  fs::remove_all(root);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST(SymbolLibraryPath, AnAtlasOutsideTheLibraryFolderIsRefused) {
   EXPECT_EQ(library("../../outside.xml"), nullptr);
   EXPECT_TRUE(rt::Log::instance().contains("the pictures of the symbol library"));
   EXPECT_NE(library("inside.xml"), nullptr);
+  fs::remove_all(root);
 }
 
 }  // namespace
