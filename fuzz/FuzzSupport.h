@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,12 +16,18 @@
 namespace fuzzsupport {
 
 inline const std::filesystem::path& scratch() {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("pogglewood-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
+  // Never destroyed: the clean-up at exit still needs it.
+  static const std::filesystem::path& dir = *[] {
+    auto* d = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                        ("pogglewood-fuzz-" + std::to_string(::getpid())));
+    std::filesystem::create_directories(*d);
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(scratch(), ec);
+    });
     rt::Log::instance().setSink([](const std::string&) {});
-    rt::Runtime::instance().setDataDir(d.string());
-    rt::Runtime::instance().setUserDir(d.string());
+    rt::Runtime::instance().setDataDir(d->string());
+    rt::Runtime::instance().setUserDir(d->string());
     return d;
   }();
   return dir;
