@@ -3,13 +3,14 @@
 #include "EmbeddedData.h"
 #include "runtime/core/Log.h"
 #include "runtime/net/HttpClient.h"
+#include "runtime/io/JsonReader.h"
 
 namespace {
 
 rt::Record& current() {
   static rt::Record settings = [] {
     auto file = embeddedFile("settings.json");
-    rt::Record parsed = file ? rt::Record::parse(file->begin(), file->end(), nullptr, false) : rt::Record();
+    rt::Record parsed = file ? rt::parseJson(*file) : rt::Record();
     if (parsed.is_discarded() || !parsed.is_object()) {
       rt::log("Error: settings.json is missing or not a JSON object; using no settings");
       return rt::Record(rt::Record::object());
@@ -63,6 +64,6 @@ void GameSettings::replace(rt::Record settings) {
 std::vector<std::string> GameSettings::check(rt::Record& settings) {
   std::vector<std::string> problems;
   // The client's own rule, with these settings' loopback switch.
-  checkValue(settings, "", rt::HttpSettings::fromRecord(settings).allowLoopbackHttp, problems);
+  checkValue(settings, "", rt::HttpSettings::fromRecord(settings, &problems).allowLoopbackHttp, problems);
   return problems;
 }

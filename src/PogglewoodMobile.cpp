@@ -25,6 +25,7 @@
 #include "tandril/media/ZuvoTandrilGameFrameworkMusic.h"
 #include "game/LevelTweens.h"
 #include "games/GameEngine.h"
+#include "runtime/io/XmlLoader.h"
 
 using tandril::ZuvoTandrilGameFramework;
 using tandril::ZuvoTandrilGameFrameworkEvent;
@@ -47,9 +48,9 @@ XmlDocumentPtr embeddedXml(const std::string& name) {
     return nullptr;
   }
   auto doc = std::make_shared<pugi::xml_document>();
-  pugi::xml_parse_result ok = doc->load_buffer(file->data(), file->size());
-  if (!ok) {
-    rt::log("Error: the embedded file " + name + " is not XML: " + ok.description());
+  std::string error;
+  if (!rt::parseXml(*file, *doc, &error)) {
+    rt::log("Error: the embedded file " + name + " is not XML: " + error);
     return nullptr;
   }
   return doc;

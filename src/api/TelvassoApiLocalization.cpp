@@ -1,4 +1,5 @@
 #include "api/TelvassoApiLocalization.h"
+#include "runtime/io/XmlLoader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,7 +60,7 @@ std::optional<std::string> lookup(const std::string& key, const std::string& lan
 void TelvassoApiLocalization::setDictionary(const std::string& xml) {
   pugi::xml_document doc;
   std::vector<Phrase> phrases;
-  if (doc.load_buffer(xml.data(), xml.size())) {
+  if (rt::parseXml(xml, doc)) {
     for (auto node : doc.child("dictionary").child("texts").children("phrase")) {
       Phrase p;
       p.id = std::strtod(node.attribute("id").value(), nullptr);

@@ -34,7 +34,7 @@ class Fields {
   bool has(const std::string& key) const;
   void set(const std::string& key, Value value);
   void erase(const std::string& key);
-  std::size_t size() const { return entries_.size(); }
+  std::size_t size() const;  // defined below Value, which must be complete first
   const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
 
  private:
@@ -124,6 +124,8 @@ class Value {
  private:
   Storage v_;
 };
+
+inline std::size_t Fields::size() const { return entries_.size(); }
 
 // The shortest decimal text that reads back as the same number: plain
 // notation from 1e-6 up to below 1e21, exponent notation outside it; "NaN",

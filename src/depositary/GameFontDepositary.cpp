@@ -7,6 +7,7 @@
 #include "runtime/core/Record.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/FontRegistry.h"
+#include "runtime/io/JsonReader.h"
 
 namespace depositary {
 
@@ -15,7 +16,7 @@ GameFontDepositary::GameFontDepositary() : ZuvoTandrilGameFrameworkAbstractFontD
 GameFontDepositary::VectorFont GameFontDepositary::MainFont() {
   const std::string name = rt::FontRegistry::kDefaultFont;
   auto file = embeddedFile("fonts/fonts.json");
-  rt::Record fonts = file ? rt::Record::parse(*file, nullptr, false) : rt::Record();
+  rt::Record fonts = file ? rt::parseJson(*file) : rt::Record();
   auto entry = fonts.is_object() ? fonts.find(name) : fonts.end();
   if (!fonts.is_object() || entry == fonts.end() || !entry->is_string()) {
     rt::log("Error: fonts/fonts.json names no file for '" + name + "'");

@@ -9,8 +9,19 @@
 namespace games {
 
 ProgressStore::ProgressStore(const std::string& name, bool saveAtOpen) : store_(rt::LocalStore::open(name)) {
-  for (const char* key : {SO_TIME, SO_STARS})
-    if (!store_->get(key).is_array()) store_->set(key, rt::Record::array());
+  bool copied = false;
+  for (const char* key : {SO_TIME, SO_STARS}) {
+    if (store_->get(key).is_array()) continue;
+    if (store_->has(key)) {
+      // A value of the wrong kind is replaced, but never without a copy and a line.
+      std::optional<std::string> copy;
+      if (!copied) copy = store_->keepCopy();
+      copied = true;
+      rt::log("Store " + store_->name() + ": " + key + " is not a list; it starts empty" +
+              (copy ? " (the file is copied to " + *copy + ")" : ""));
+    }
+    store_->set(key, rt::Record::array());
+  }
   if (saveAtOpen) store_->save();
 }
 

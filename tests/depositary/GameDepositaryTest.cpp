@@ -65,3 +65,51 @@ TEST(GameDictionaryMissing, AStoreWithoutItsDictionaryLogsItAndAnswersNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameDictionaryDamaged, ALayoutNestedTooDeepIsReportedAsMalformed) {
+  StoreRuntime r;
+  std::string deep = "{\"LevelInit1Clip\":";
+  for (int i = 0; i < 100000; ++i) deep += "{\"childrens\":[";
+  for (int i = 0; i < 100000; ++i) deep += "]}";
+  r.write("layouts/depositary_game.json", deep + "}");
+  rt::Runtime::instance().setDataDir(r.dataDir().string());
+  depositary::GameDepositary game;
+  EXPECT_EQ(game.getVirtualDisplayObjectByName("LevelInit1Clip"), nullptr);
+  int malformed = 0;
+  for (auto& line : r.h.lines()) malformed += line.find("is not a JSON object") != std::string::npos;
+  EXPECT_EQ(malformed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameDictionaryDamaged, AMistypedEntryIsDroppedAloneWithTheFileName) {
+  StoreRuntime r;
+  r.write("layouts/depositary_game.json", R"({
+    "LevelInit1Clip": {"t": 0, "n": "instance100", "x": 0, "y": 0, "ch": [
+      {"t": 0, "n": "instance101", "x": "300", "y": 40},
+      7,
+      {"t": 0, "n": "instance102", "x": 420, "y": 300}]},
+    "Broken": "not a tree"})");
+  rt::Runtime::instance().setDataDir(r.dataDir().string());
+  depositary::GameDepositary game;
+  auto tree = game.getVirtualDisplayObjectByName("LevelInit1Clip");
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->childrens().size(), 2u);
+  EXPECT_DOUBLE_EQ(tree->childrens()[0]->y(), 40);
+  EXPECT_DOUBLE_EQ(tree->childrens()[1]->x(), 420);
+  std::string file = (r.dataDir() / "layouts/depositary_game.json").string();
+  auto logged = [&](const std::string& line) {
+    for (auto& l : r.h.lines())
+      if (l.find(line) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(logged("Error: the layout dictionary '" + file + "': 'instance101': 'x' is not a number; ignored"));
+  EXPECT_TRUE(logged("Error: the layout dictionary '" + file + "': 'instance100': child 1 is not an object; dropped"));
+  EXPECT_TRUE(logged("Error: the layout dictionary '" + file + "': 'Broken' is not an object; dropped"));
+}
+
+}  // namespace

@@ -255,6 +255,28 @@ TEST_F(GameEngineTest, ADamagedStoreReadsAsAbsentAndNeverCrashes) {
   EXPECT_EQ(engine.getPackScore(4), 0u);
 }
 
+TEST_F(GameEngineTest, AMistypedProgressListIsReplacedWithALineAndACopyOfTheFile) {
+  std::string path;
+  {
+    auto store = rt::LocalStore::open("mistyped");
+    store->set("so_times", rt::Record::parse("[[1500]]"));
+    store->set("so_stars", "lots");
+    store->save();
+    path = store->path();
+  }
+  std::string before;
+  ASSERT_TRUE(rt::readFile(path, before));
+  rt::LocalStore::closeAll();
+  auto& engine = start("mistyped");
+  EXPECT_EQ(engine.getLevelTime(0, 0), 1500u);  // the list that was right is kept
+  EXPECT_TRUE(rt::Log::instance().contains("Store mistyped: so_stars is not a list; it starts empty (the file is copied to " +
+                                           path + ".corrupt)"));
+  std::string copy;
+  ASSERT_TRUE(rt::readFile(path + ".corrupt", copy));
+  EXPECT_EQ(copy, before);
+  EXPECT_FALSE(rt::Log::instance().contains("so_times is not a list"));
+}
+
 TEST(GameEngineFormatTest, NumberFormatPadsTheRoundedValue) {
   struct Case {
     double value;

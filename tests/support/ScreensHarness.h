@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -75,12 +76,17 @@ class TestScreensDepositary : public tandril::depositary::ZuvoTandrilGameFramewo
  public:
   TestScreensDepositary()
       : ZuvoTandrilGameFrameworkAbstractAtlasDepositary(
-            "test_screens", {tandril::depositary::AtlasDescription::file(POGGLEWOOD_FIXTURES "/screens/atlas.xml")},
+            "test_screens", {tandril::depositary::AtlasDescription::embedded(fixtureText("/screens/atlas.xml"))},
             {{tandril::depositary::AtlasPage::embedded(std::make_shared<rt::BitmapData>(160, 80, true, 0xFF6CC24A))},
              std::nullopt},
             {}, dictionary()) {}
 
  private:
+  // Description paths name files of the data folder; the fixture lies outside it.
+  static std::string fixtureText(const std::string& relative) {
+    std::ifstream in(POGGLEWOOD_FIXTURES + relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   static tandril::depositary::LayoutDictionary dictionary() {
     std::ifstream in(POGGLEWOOD_FIXTURES "/screens/templates.json");
     return std::make_shared<const rt::Record>(rt::Record::parse(in));

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Record.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/io/JsonReader.h"
 
 namespace api::classes {
 
@@ -28,7 +29,7 @@ std::string BuiltInEngineLoader::manifest(const std::string& engineName) {
 
 void BuiltInEngineLoader::load(const std::string& moduleBytes, Done done) {
   std::shared_ptr<PortalEngine> engine;
-  rt::Record m = rt::Record::parse(moduleBytes, nullptr, false);
+  rt::Record m = rt::parseJson(moduleBytes);
   if (m.is_object() && m.value("format", std::string()) == FORMAT) {
     auto it = engines_.find(m.value("engine", std::string()));
     if (it != engines_.end()) engine = it->second();

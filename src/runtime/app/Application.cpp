@@ -9,6 +9,7 @@
 #include "runtime/app/ScriptDriver.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/io/FolderLock.h"
 #include "runtime/platform/SdlPlatform.h"
 #include "runtime/render/NullRenderBackend.h"
 #include "runtime/render/Renderer.h"
@@ -60,10 +61,22 @@ bool Application::start() {
   }
   sdlStarted_ = true;
 
+  std::error_code ec;
+  if (options_.dataDir && !std::filesystem::is_directory(*options_.dataDir, ec)) {
+    log("The data folder " + *options_.dataDir + " does not exist");
+    return false;
+  }
   runtime.setDataDir(options_.dataDir ? *options_.dataDir : defaultDataDir());
   runtime.setUserDir(options_.userDir ? *options_.userDir : defaultUserDir(title_));
-  std::error_code ec;
   std::filesystem::create_directories(runtime.userDir(), ec);
+  bool inUse = false;
+  std::string lockError;
+  userDirLock_ = FolderLock::acquire(runtime.userDir(), inUse, lockError);
+  if (inUse) {
+    log("Another instance is using the user folder " + runtime.userDir() + "; exiting");
+    return false;
+  }
+  if (!userDirLock_) log("User folder not locked: " + lockError);
 
   auto platform = std::make_shared<SdlPlatform>();
   if (!options_.headless) {

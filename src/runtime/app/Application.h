@@ -15,6 +15,7 @@ namespace rt {
 
 class Renderer;
 class ScriptDriver;
+class FolderLock;
 class SdlPlatform;
 
 class Application {
@@ -84,6 +85,7 @@ class Application {
   Signal<> stopping_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<ScriptDriver> script_;
+  std::unique_ptr<FolderLock> userDirLock_;
   static Application* current_;
 };
 

@@ -43,16 +43,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       if (!value(v) || !parseNumber(v, seed)) return fail("--seed takes a whole number");
       r.options.seed = seed;
     } else if (a == "--user-dir") {
-      if (!value(v)) return fail("--user-dir takes a folder");
+      if (!value(v) || v.empty()) return fail("--user-dir takes a folder");
       r.options.userDir = v;
     } else if (a == "--data-dir") {
-      if (!value(v)) return fail("--data-dir takes a folder");
+      if (!value(v) || v.empty()) return fail("--data-dir takes a folder");
       r.options.dataDir = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return fail("--screenshot takes a file");
       r.options.screenshot = v;
     } else if (a == "--script") {
-      if (!value(v)) return fail("--script takes a file");
+      if (!value(v) || v.empty()) return fail("--script takes a file");
       r.options.script = v;
     } else if (a == "--renderer") {
       if (!value(v) || (v != "software" && v != "null" && v != "accelerated"))

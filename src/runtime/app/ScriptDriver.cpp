@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 #include "runtime/core/Log.h"
+#include "runtime/io/AtomicFile.h"
 
 namespace rt {
 
@@ -27,15 +27,13 @@ void ScriptDriver::addCommand(const std::string& name, std::size_t minArgs, Comm
 }
 
 bool ScriptDriver::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error_ = path + ": the script cannot be read";
+  std::string text, why;
+  if (!readFile(path, text, &why)) {
+    error_ = path + ": the script cannot be read (" + why + ")";
     log("Script error: " + error_);
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path);
+  return parse(text, path);
 }
 
 bool ScriptDriver::fail(const std::string& source, int line, const std::string& why) {
@@ -93,10 +91,13 @@ bool ScriptDriver::parse(const std::string& text, const std::string& source) {
       if (!args(5) || !number(w[1], x1) || !number(w[2], y1) || !number(w[3], x2) || !number(w[4], y2) ||
           !whole(w[5], frames))
         return fail(source, n, "drag takes X1 Y1 X2 Y2 N");
-      parsed.push_back(touch(TouchPhase::Began, x1, y1));
-      for (int i = 1; i <= frames; ++i)
-        parsed.push_back(touch(TouchPhase::Moved, x1 + (x2 - x1) * i / frames, y1 + (y2 - y1) * i / frames));
-      parsed.push_back(touch(TouchPhase::Ended, x2, y2));
+      // Expanded frame by frame as it is played: N may be huge.
+      Step drag = touch(TouchPhase::Began, x1, y1);
+      drag.kind = Step::Drag;
+      drag.x2 = x2;
+      drag.y2 = y2;
+      drag.frames = frames;
+      parsed.push_back(drag);
     } else if (cmd == "key") {
       if (!args(1)) return fail(source, n, "key takes one key name");
       if (SDL_GetKeyFromName(w[1].c_str()) == SDLK_UNKNOWN) return fail(source, n, "unknown key '" + w[1] + "'");
@@ -134,6 +135,21 @@ void ScriptDriver::step() {
         if (hooks_.touch) hooks_.touch(s.phase, s.x, s.y);
         steps_.pop_front();
         return;  // one touch change per frame
+      case Step::Drag: {
+        // Press, `frames` moves, release: one touch change per frame.
+        if (s.done == 0) {
+          if (hooks_.touch) hooks_.touch(TouchPhase::Began, s.x, s.y);
+        } else if (s.done <= s.frames) {
+          double t = double(s.done) / s.frames;
+          if (hooks_.touch) hooks_.touch(TouchPhase::Moved, s.x + (s.x2 - s.x) * t, s.y + (s.y2 - s.y) * t);
+        } else {
+          if (hooks_.touch) hooks_.touch(TouchPhase::Ended, s.x2, s.y2);
+          steps_.pop_front();
+          return;
+        }
+        ++s.done;
+        return;
+      }
       case Step::TapLeaf: {
         std::optional<std::pair<double, double>> at;
         if (hooks_.locate) at = hooks_.locate(s.text);

@@ -59,9 +59,11 @@ class ScriptDriver {
 
  private:
   struct Step {
-    enum Kind { Wait, Touch, TapLeaf, Key, Screenshot, Quit, Custom } kind = Wait;
+    enum Kind { Wait, Touch, Drag, TapLeaf, Key, Screenshot, Quit, Custom } kind = Wait;
     TouchPhase phase = TouchPhase::Began;
     double x = 0, y = 0;
+    double x2 = 0, y2 = 0;  // Drag: where it ends
+    long long done = 0;     // Drag: touch changes played so far
     std::string text;
     std::vector<std::string> args;
     int frames = 0;  // Wait: frames left

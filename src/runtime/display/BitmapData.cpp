@@ -10,6 +10,8 @@
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Texture.h"
+#include "runtime/io/AtomicFile.h"
+#include "runtime/io/ImageDecoder.h"
 #include "runtime/render/Painter.h"
 #include "runtime/render/SdlRenderBackend.h"
 
@@ -37,14 +39,14 @@ std::shared_ptr<BitmapData> BitmapData::fromSurface(SDL_Surface* surface) {
 }
 
 std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path) {
-  SDL_Surface* surface = IMG_Load(path.c_str());
+  std::string bytes, why;
+  SurfacePtr surface;
+  if (readFile(path, bytes, &why)) surface = decodeImage(bytes, &why);
   if (!surface) {
-    log("Error: image '" + path + "' could not be read: " + IMG_GetError());
+    log("Error: image '" + path + "' could not be read: " + why);
     return nullptr;
   }
-  auto bitmap = fromSurface(surface);
-  SDL_FreeSurface(surface);
-  return bitmap;
+  return fromSurface(surface.get());
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {

@@ -1,7 +1,9 @@
 #include "runtime/display/TextField.h"
 
 #include <cmath>
+#include <sstream>
 
+#include "runtime/core/Log.h"
 #include "runtime/render/Painter.h"
 
 namespace rt {
@@ -53,10 +55,25 @@ void TextField::setBoxSize(double w, double h) {
   dirty_ = true;
 }
 
+namespace {
+// A box side in whole pixels within [1, kMaxTextSide]; not-a-number is 1.
+int boxSide(double v) {
+  if (!(v >= 1)) return 1;
+  return v >= TextField::kMaxTextSide ? TextField::kMaxTextSide : int(std::ceil(v));
+}
+}  // namespace
+
 void TextField::update() {
   if (!dirty_ || disposed()) return;
   dirty_ = false;
-  layout_ = layoutText(text_, style_, int(std::ceil(boxW_)), int(std::ceil(boxH_)));
+  int w = boxSide(boxW_), h = boxSide(boxH_);
+  if (!(boxW_ >= 0 && boxW_ <= kMaxTextSide && boxH_ >= 0 && boxH_ <= kMaxTextSide) && !boxLogged_) {
+    boxLogged_ = true;  // once per field, not on every change of its text
+    std::ostringstream line;
+    line << "Error: text box " << boxW_ << " x " << boxH_ << " is out of range; drawn at " << w << " x " << h;
+    log(line.str());
+  }
+  layout_ = layoutText(text_, style_, w, h);
   if (texture_) texture_->dispose();
   texture_ = Texture::fromBitmapData(layout_.bitmap);
 }

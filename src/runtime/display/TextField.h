@@ -14,6 +14,10 @@ namespace rt {
 
 class TextField : public DisplayObject {
  public:
+  // Largest side of the text bitmap; a larger box (or a negative or
+  // not-a-number one) is drawn within range, with a logged line.
+  static constexpr int kMaxTextSide = 4096;
+
   TextField(double width, double height, std::string text = "",
             std::string fontName = FontRegistry::kDefaultFont, double fontSize = 12, std::uint32_t color = 0);
 
@@ -58,6 +62,7 @@ class TextField : public DisplayObject {
   double boxW_;
   double boxH_;
   bool dirty_ = true;
+  bool boxLogged_ = false;
   TextLayoutResult layout_;
   TexturePtr texture_;
 };

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
 #include "runtime/core/Log.h"
+#include "runtime/io/AtomicFile.h"
+#include "runtime/io/DataPath.h"
+#include "runtime/io/XmlLoader.h"
 
 namespace rt {
 
@@ -27,9 +31,9 @@ TextureAtlas::TextureAtlas(TexturePtr texture, const std::string& xml) : texture
 
 bool TextureAtlas::parse(const std::string& xml) {
   pugi::xml_document doc;
-  auto res = doc.load_string(xml.c_str());
-  if (!res) {
-    error_ = std::string("the XML cannot be read: ") + res.description();
+  std::string why;
+  if (!parseXml(xml, doc, &why)) {
+    error_ = "the XML cannot be read: " + why;
     return false;
   }
   pugi::xml_node root = doc.child("TextureAtlas");
@@ -41,9 +45,9 @@ bool TextureAtlas::parse(const std::string& xml) {
   for (pugi::xml_node sub : root.children("SubTexture")) {
     std::string name = sub.attribute("name").as_string();
     if (name.empty() || !sub.attribute("width") || !sub.attribute("height")) {
-      error_ = "a SubTexture without name, width or height";
-      textures_.clear();
-      return false;
+      // Only this entry is lost; the page's other regions stay usable.
+      log("Error: texture atlas " + imagePath_ + ": SubTexture '" + name + "' without name, width or height; dropped");
+      continue;
     }
     Rectangle region{sub.attribute("x").as_double(), sub.attribute("y").as_double(), sub.attribute("width").as_double(),
                      sub.attribute("height").as_double()};
@@ -51,20 +55,56 @@ bool TextureAtlas::parse(const std::string& xml) {
     double fw = sub.attribute("frameWidth").as_double(), fh = sub.attribute("frameHeight").as_double();
     if (fw > 0 && fh > 0)
       frame = Rectangle{sub.attribute("frameX").as_double(), sub.attribute("frameY").as_double(), fw, fh};
+    if (!fitsPage(name, region, frame)) continue;
     addRegion(name, region, frame);
   }
   return true;
 }
 
+bool TextureAtlas::fitsPage(const std::string& name, Rectangle& region, std::optional<Rectangle>& frame) const {
+  auto finite = [](const Rectangle& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+  };
+  auto where = [&] { return "Error: texture atlas " + imagePath_ + ": SubTexture '" + name + "' "; };
+  if (!finite(region) || region.width < 0 || region.height < 0 || (frame && !finite(*frame))) {
+    log(where() + "has a negative or not-a-number size; dropped");
+    return false;
+  }
+  if (!texture_) return true;
+  // Page pixels: the region may not reach past the picture it cuts from.
+  const double pageW = texture_->width() * texture_->scale(), pageH = texture_->height() * texture_->scale();
+  double left = std::max(region.x, 0.0), top = std::max(region.y, 0.0);
+  double right = std::min(region.x + region.width, pageW), bottom = std::min(region.y + region.height, pageH);
+  if (left == region.x && top == region.y && right == region.x + region.width && bottom == region.y + region.height)
+    return true;
+  if (right <= left || bottom <= top) {
+    log(where() + "lies outside its page; dropped");
+    return false;
+  }
+  log(where() + "reaches outside its page; clipped");
+  // The frame keeps the picture where it was in the untrimmed image.
+  if (frame) {
+    frame->x -= left - region.x;
+    frame->y -= top - region.y;
+  }
+  region = Rectangle{left, top, right - left, bottom - top};
+  return true;
+}
+
 std::shared_ptr<TextureAtlas> TextureAtlas::fromFiles(const std::string& xmlPath, double scale) {
   pugi::xml_document doc;
-  if (!doc.load_file(xmlPath.c_str())) {
+  std::string text;
+  if (!readFile(xmlPath, text) || !parseXml(text, doc)) {
     log("Error: texture atlas '" + xmlPath + "' cannot be read");
     return nullptr;
   }
   std::string image = doc.child("TextureAtlas").attribute("imagePath").as_string();
-  auto page = std::filesystem::path(xmlPath).parent_path() / image;
-  auto texture = Texture::fromFile(page.string(), scale);
+  auto page = resolveBelow(std::filesystem::path(xmlPath).parent_path().string(), image);
+  if (!page) {
+    log("Error: texture atlas '" + xmlPath + "': the image path '" + image + "' is refused");
+    return nullptr;
+  }
+  auto texture = Texture::fromFile(*page, scale);
   if (!texture) return nullptr;
   std::ostringstream os;
   doc.save(os);

@@ -41,6 +41,9 @@ class TextureAtlas {
 
  private:
   bool parse(const std::string& xml);
+  // False (logged) for a region of negative or not-a-number size or one wholly
+  // outside the page; a region reaching past the page is clipped to it (logged).
+  bool fitsPage(const std::string& name, Rectangle& region, std::optional<Rectangle>& frame) const;
 
   TexturePtr texture_;
   std::string imagePath_;

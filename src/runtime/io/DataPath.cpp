@@ -7,6 +7,10 @@
 namespace rt {
 
 std::optional<std::string> resolveDataPath(const std::string& path) {
+  return resolveBelow(Runtime::instance().dataDir(), path);
+}
+
+std::optional<std::string> resolveBelow(const std::string& folder, const std::string& path) {
   if (path.empty() || path.front() == '/') return std::nullopt;
   if (path.find('\\') != std::string::npos || path.find(':') != std::string::npos) return std::nullopt;
   if (path.find('\0') != std::string::npos) return std::nullopt;
@@ -19,7 +23,7 @@ std::optional<std::string> resolveDataPath(const std::string& path) {
     if (part != "." && !part.empty()) namesEntry = true;
   }
   if (!namesEntry) return std::nullopt;
-  return (std::filesystem::path(Runtime::instance().dataDir()) / relative.lexically_normal()).string();
+  return (std::filesystem::path(folder) / relative.lexically_normal()).string();
 }
 
 }  // namespace rt

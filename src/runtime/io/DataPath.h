@@ -10,4 +10,8 @@ namespace rt {
 // backslash, or a ".." step that would leave the folder.
 std::optional<std::string> resolveDataPath(const std::string& path);
 
+// The same rule for a path read from a data file that names a file beside it
+// (below `folder`).
+std::optional<std::string> resolveBelow(const std::string& folder, const std::string& path);
+
 }  // namespace rt

@@ -3,7 +3,42 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_NO_STDIO
+#include <stb_image.h>
+
 namespace rt {
+
+namespace {
+// The size a PNG header gives (stb's own check refuses large ones instead of
+// telling their size), else what stb reads from the header of other kinds.
+bool headerSize(const std::string& bytes, long long& w, long long& h) {
+  static const char kPng[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+  if (bytes.size() >= 24 && bytes.compare(0, 16, kPng, 16) == 0) {
+    auto be = [&](std::size_t at) {
+      long long v = 0;
+      for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+      return v;
+    };
+    w = be(16);
+    h = be(20);
+    return true;
+  }
+  int iw = 0, ih = 0, channels = 0;
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &iw, &ih,
+                             &channels))
+    return false;
+  w = iw;
+  h = ih;
+  return true;
+}
+
+std::string sizeRefusal(long long w, long long h) {
+  return "an image of " + std::to_string(w) + " x " + std::to_string(h) + " is larger than " +
+         std::to_string(kMaxImageSide) + " x " + std::to_string(kMaxImageSide);
+}
+}  // namespace
 
 SurfacePtr decodeImage(const std::string& bytes, std::string* error) {
   auto fail = [&](const char* what) {
@@ -11,10 +46,21 @@ SurfacePtr decodeImage(const std::string& bytes, std::string* error) {
     return SurfacePtr();
   };
   if (bytes.empty()) return fail("no bytes");
+  // The size from the header, before any pixel is decoded.
+  long long w = 0, h = 0;
+  if (headerSize(bytes, w, h) && (w > kMaxImageSide || h > kMaxImageSide)) {
+    if (error) *error = sizeRefusal(w, h);
+    return nullptr;
+  }
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!in) return fail("cannot read the bytes");
   SDL_Surface* decoded = IMG_Load_RW(in, 1);
   if (!decoded) return fail("not an image");
+  if (decoded->w > kMaxImageSide || decoded->h > kMaxImageSide) {
+    if (error) *error = sizeRefusal(decoded->w, decoded->h);
+    SDL_FreeSurface(decoded);
+    return nullptr;
+  }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(decoded);
   if (!rgba) return fail("cannot convert the pixels");

@@ -9,7 +9,11 @@ namespace rt {
 
 using SurfacePtr = std::shared_ptr<SDL_Surface>;
 
-// An RGBA32 surface, or null (with the reason) for bytes that are no image.
+// Widest and tallest image decoded; larger ones are refused before decoding.
+inline constexpr int kMaxImageSide = 8192;
+
+// An RGBA32 surface, or null (with the reason) for bytes that are no image or
+// an image larger than kMaxImageSide either way.
 SurfacePtr decodeImage(const std::string& bytes, std::string* error = nullptr);
 
 }  // namespace rt

@@ -8,6 +8,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/io/AtomicFile.h"
+#include "runtime/io/JsonReader.h"
 
 namespace rt {
 
@@ -52,22 +53,35 @@ LocalStore::LocalStore(std::string name, std::string path) : name_(std::move(nam
 void LocalStore::load() {
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return;
-  std::string text;
-  if (!readFile(path_, text)) {
-    log("Store " + name_ + ": cannot read " + path_);
+  std::string text, why;
+  if (!readFile(path_, text, &why)) {
+    log("Store " + name_ + ": cannot read " + path_ + " (" + why + ")");
     return;
   }
-  Record parsed = Record::parse(text, nullptr, false);
+  Record parsed = rt::parseJson(text);
   if (!parsed.is_discarded() && parsed.is_object()) {
     data_ = std::move(parsed);
     return;
   }
   // Keep the damaged file for inspection; never overwrite it.
-  std::string aside = path_ + ".corrupt";
-  for (int i = 1; std::filesystem::exists(aside, ec); ++i) aside = path_ + ".corrupt" + std::to_string(i);
+  std::string aside = freeAsideName();
   std::filesystem::rename(path_, aside, ec);
   log("Store " + name_ + ": damaged file moved to " + aside + (ec ? " (failed: " + ec.message() + ")" : "") +
       "; the store starts empty");
+}
+
+std::string LocalStore::freeAsideName() const {
+  std::error_code ec;
+  std::string aside = path_ + ".corrupt";
+  for (int i = 1; std::filesystem::exists(aside, ec); ++i) aside = path_ + ".corrupt" + std::to_string(i);
+  return aside;
+}
+
+std::optional<std::string> LocalStore::keepCopy() {
+  std::error_code ec;
+  std::string aside = freeAsideName();
+  if (!std::filesystem::copy_file(path_, aside, ec)) return std::nullopt;
+  return aside;
 }
 
 bool LocalStore::has(const std::string& key) const { return data_.contains(key); }

@@ -2,6 +2,7 @@
 // A named key-value store kept as one JSON file in the user folder. Writes are
 // kept in memory until `save()`, which replaces the file atomically.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/core/Record.h"
@@ -30,9 +31,13 @@ class LocalStore {
 
   // Writes the store; false (with a logged line) when it could not be written.
   bool save();
+  // Copies the file as it is on disk beside it (under the name a damaged file
+  // is moved to) before a part of it is replaced; the copy's path, or none.
+  std::optional<std::string> keepCopy();
 
  private:
   void load();
+  std::string freeAsideName() const;
 
   std::string name_;
   std::string path_;

@@ -147,7 +147,7 @@ HttpClient::RequestId HttpClient::start(const std::string& url, std::optional<st
     t->response.error = *why;
   } else if (!startTransfer(*t)) {
     t->done = true;
-    t->response.error = "the transfer could not be started";
+    if (t->response.error.empty()) t->response.error = "the transfer could not be started";
   }
   RequestId id = t->id;
   transfers_.emplace(id, std::move(t));
@@ -158,29 +158,36 @@ bool HttpClient::startTransfer(Transfer& t) {
   CURL* easy = curl_easy_init();
   if (!easy) return false;
   t.easy = easy;
-  curl_easy_setopt(easy, CURLOPT_URL, t.response.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, settings_.allowLoopbackHttp ? "http,https" : "https");
+  // Every option counts: an older libcurl that refuses one (the https-only
+  // rule above all) must not send the request without it.
+  const char* refused = nullptr;
+  auto set = [&](CURLoption option, auto value, const char* name) {
+    if (!refused && curl_easy_setopt(easy, option, value) != CURLE_OK) refused = name;
+  };
+  set(CURLOPT_URL, t.response.url.c_str(), "URL");
+  set(CURLOPT_PRIVATE, static_cast<void*>(&t), "PRIVATE");
+  set(CURLOPT_ERRORBUFFER, t.errorBuffer, "ERRORBUFFER");
+  set(CURLOPT_NOSIGNAL, 1L, "NOSIGNAL");
+  set(CURLOPT_PROTOCOLS_STR, settings_.allowLoopbackHttp ? "http,https" : "https", "PROTOCOLS_STR");
   // Redirects never downgrade to plain http.
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, t.timeoutMs);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, t.timeoutMs);
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBytes));
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpClient::onData);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+  set(CURLOPT_FOLLOWLOCATION, 1L, "FOLLOWLOCATION");
+  set(CURLOPT_REDIR_PROTOCOLS_STR, "https", "REDIR_PROTOCOLS_STR");
+  set(CURLOPT_MAXREDIRS, 5L, "MAXREDIRS");
+  set(CURLOPT_SSL_VERIFYPEER, 1L, "SSL_VERIFYPEER");
+  set(CURLOPT_SSL_VERIFYHOST, 2L, "SSL_VERIFYHOST");
+  set(CURLOPT_TIMEOUT_MS, t.timeoutMs, "TIMEOUT_MS");
+  set(CURLOPT_CONNECTTIMEOUT_MS, t.timeoutMs, "CONNECTTIMEOUT_MS");
+  set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBytes), "MAXFILESIZE_LARGE");
+  set(CURLOPT_WRITEFUNCTION, &HttpClient::onData, "WRITEFUNCTION");
+  set(CURLOPT_WRITEDATA, static_cast<void*>(&t), "WRITEDATA");
   if (t.postBody) {
     t.headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody->size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.postBody->c_str());
+    set(CURLOPT_HTTPHEADER, t.headers, "HTTPHEADER");
+    set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody->size()), "POSTFIELDSIZE_LARGE");
+    set(CURLOPT_POSTFIELDS, t.postBody->c_str(), "POSTFIELDS");
   }
-  if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+  if (refused) t.response.error = std::string("the transfer could not be started: libcurl refused option ") + refused;
+  if (refused || curl_multi_add_handle(multi_, easy) != CURLM_OK) {
     curl_easy_cleanup(easy);
     t.easy = nullptr;
     curl_slist_free_all(t.headers);

@@ -7,9 +7,7 @@
 
 #include "runtime/render/BlendMode.h"
 
-namespace pugi {
-class xml_node;
-}
+#include <pugixml.hpp>
 
 namespace rt {
 
@@ -20,6 +18,11 @@ struct ParticleColor {
 enum class EmitterType { Gravity = 0, Radial = 1 };
 
 struct ParticleConfig {
+  // Bounds of the settings read from a file (larger ones are logged and clipped).
+  static constexpr int kMaxParticles = 10000;
+  static constexpr double kMaxLifespan = 1000;  // seconds
+  static constexpr double kMaxSize = 1024;      // points
+
   EmitterType emitterType = EmitterType::Gravity;
   // The source position in the system's space, and how far births stray from it.
   double emitterX = 0, emitterY = 0;
@@ -49,8 +52,13 @@ struct ParticleConfig {
 
   // Parses the document; null, with a logged line, when it is not XML.
   static std::optional<ParticleConfig> fromXml(std::string_view text);
-  // Reads the settings under the root element; missing ones keep their defaults.
+  // Reads the settings under the root element; missing ones keep their defaults,
+  // numbers out of range (or not numbers) are logged and clipped into it.
   static ParticleConfig fromNode(const pugi::xml_node& root);
+
+  // The element of a setting under the root; names match without case, as
+  // writers differ ("FinishParticleSizeVariance").
+  static pugi::xml_node setting(const pugi::xml_node& root, std::string_view name);
 
   // The display list's blend mode nearest to the two blend factors.
   BlendMode blendMode() const;

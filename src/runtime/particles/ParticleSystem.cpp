@@ -137,10 +137,15 @@ void ParticleSystem::advanceTime(double seconds) {
     const double rate = config_.lifespan > 0 ? config_.maxParticles / config_.lifespan : 0;
     emissionCredit_ += emitted * rate;
     // A tolerance keeps whole counts whole (0.25 s at 80 a second gives 20).
-    while (emissionCredit_ >= 1 - 1e-9) {
-      if (count_ < capacity()) spawn();
-      emissionCredit_ -= 1;
-    }
+    // More than the store holds is lost in any case (and keeps the sum finite).
+    const double most = capacity() + 1.0;
+    if (!(emissionCredit_ <= most)) emissionCredit_ = most;
+    const double births = std::floor(emissionCredit_ + 1e-9);
+    emissionCredit_ -= births;
+    // Births past the free places are lost; at most one try per place a frame,
+    // however short the life span.
+    const int tries = static_cast<int>(std::min(births, static_cast<double>(capacity())));
+    for (int i = 0; i < tries && count_ < capacity(); ++i) spawn();
     emissionTime_ -= emitted;
     if (emissionTime_ <= kTimeTolerance) emissionTime_ = 0;
   }

@@ -6,6 +6,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Record.h"
 #include "runtime/io/DataPath.h"
+#include "runtime/io/JsonReader.h"
 
 namespace tandril::depositary {
 
@@ -20,7 +21,7 @@ std::vector<std::shared_ptr<SoundLibrary>>& joined() {
 
 std::shared_ptr<SoundLibrary> SoundLibrary::fromManifest(const std::string& text, const std::string& folder,
                                                          std::string* error) {
-  rt::Record manifest = rt::Record::parse(text, nullptr, false);
+  rt::Record manifest = rt::parseJson(text);
   if (manifest.is_discarded() || !manifest.is_object()) {
     if (error) *error = "the sound manifest is not a JSON object";
     return nullptr;

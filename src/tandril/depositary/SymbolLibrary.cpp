@@ -13,6 +13,8 @@
 #include "runtime/display/Quad.h"
 #include "runtime/display/TextField.h"
 #include "tandril/depositary/SymbolClip.h"
+#include "runtime/io/DataPath.h"
+#include "runtime/io/JsonReader.h"
 
 namespace tandril::depositary {
 
@@ -59,14 +61,14 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::fromFile(const std::string& path) 
 }
 
 std::shared_ptr<SymbolLibrary> SymbolLibrary::fromText(const std::string& content, const std::string& path) {
-  rt::Record library = rt::Record::parse(content, nullptr, false);
+  rt::Record library = rt::parseJson(content);
   if (library.is_discarded() || !library.is_object()) {
     rt::log("Error: the symbol library '" + path + "' is not a library");
     return nullptr;
   }
   std::string atlasFile = text(library, "atlas");
-  auto dir = std::filesystem::path(path).parent_path();
-  rt::TextureAtlasPtr atlas = atlasFile.empty() ? nullptr : rt::TextureAtlas::fromFiles((dir / atlasFile).string());
+  auto atlasPath = rt::resolveBelow(std::filesystem::path(path).parent_path().string(), atlasFile);
+  rt::TextureAtlasPtr atlas = atlasPath ? rt::TextureAtlas::fromFiles(*atlasPath) : nullptr;
   if (!atlas) {
     rt::log("Error: the pictures of the symbol library '" + path + "' cannot be read");
     return nullptr;
@@ -77,7 +79,7 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::fromText(const std::string& conten
 bool SymbolLibrary::isLibrary(const std::string& content) {
   auto first = content.find_first_not_of(" \t\r\n");
   if (first == std::string::npos || content[first] != '{') return false;
-  rt::Record library = rt::Record::parse(content, nullptr, false);
+  rt::Record library = rt::parseJson(content);
   return library.is_object() && library.contains("symbols");
 }
 

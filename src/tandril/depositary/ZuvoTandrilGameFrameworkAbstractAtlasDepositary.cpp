@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "ZuvoTandrilGameFrameworkAddons.h"
+#include "runtime/io/AtomicFile.h"
 #include "runtime/io/DataPath.h"
 #include "runtime/io/LaterFrame.h"
 #include "tandril/depositary/AssetScale.h"
@@ -21,12 +22,12 @@ namespace {
 
 constexpr const char* CLASS_NAME = "ZuvoTandrilGameFrameworkAbstractAtlasDepositary";
 
+// Empty when the path is refused by the data-path rule or cannot be read.
 std::string readText(const std::string& path) {
+  std::string text;
   auto file = rt::resolveDataPath(path);
-  std::ifstream in(file ? *file : path);
-  std::ostringstream os;
-  if (in) os << in.rdbuf();
-  return os.str();
+  if (!file || !rt::readFile(*file, text)) return {};
+  return text;
 }
 
 // The file kind of a compiled symbol library.

@@ -8,6 +8,8 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/render/Renderer.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
+#include "runtime/io/XmlLoader.h"
+#include "runtime/particles/ParticleConfig.h"
 
 namespace tandril::depositary {
 
@@ -48,7 +50,7 @@ ZuvoTandrilGameFrameworkAbstractParticleDepositary::ZuvoTandrilGameFrameworkAbst
     std::string name, const std::string& description, std::shared_ptr<rt::BitmapData> image, rt::Record defaults)
     : _sName(std::move(name)), _xmlConfig(std::make_unique<pugi::xml_document>()), _objDefaults(std::move(defaults)) {
   auto& trace = ZuvoTandrilTraceModule::instance();
-  if (!_xmlConfig->load_string(description.c_str()))
+  if (!rt::parseXml(description, *_xmlConfig))
     trace.log(ZuvoTandrilTraceModule::SYSTEM, _sName, "Error: the particle settings are not XML");
   if (image) _texture = rt::Texture::fromBitmapData(std::move(image));
   else trace.log(ZuvoTandrilTraceModule::SYSTEM, _sName, "Error: the particle picture is missing");
@@ -64,7 +66,7 @@ rt::ParticleSystemPtr ZuvoTandrilGameFrameworkAbstractParticleDepositary::getPar
   if (record->is_object()) {
     pugi::xml_node root = copy.document_element();
     for (auto it = record->begin(); it != record->end(); ++it)
-      if (pugi::xml_node node = root.child(it.key().c_str())) setFirstAttribute(node, it.value());
+      if (pugi::xml_node node = rt::ParticleConfig::setting(root, it.key())) setFirstAttribute(node, it.value());
   }
   auto system = std::make_shared<rt::ParticleSystem>(rt::ParticleConfig::fromNode(copy.document_element()), _texture);
   if (autocomplete) autocompleteOn(system);

@@ -8,6 +8,7 @@
 #include "runtime/net/HttpClient.h"
 #include "runtime/net/PercentEncode.h"
 #include "tandril/extensions/TraceText.h"
+#include "runtime/io/JsonReader.h"
 
 namespace tandril::extensions {
 
@@ -85,7 +86,7 @@ void ZuvoTandrilApiConnector::request(const std::pair<std::string, std::string>&
       fail();
       return;
     }
-    rt::Record answer = rt::Record::parse(r.body, nullptr, false);
+    rt::Record answer = rt::parseJson(r.body);
     // An answer is a JSON object or list; anything else is a failed request.
     if (answer.is_discarded() || !(answer.is_object() || answer.is_array())) {
       rt::log("request error parse: an answer of " + std::to_string(r.body.size()) + " bytes is no JSON record");

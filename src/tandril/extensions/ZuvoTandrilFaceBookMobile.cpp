@@ -4,6 +4,7 @@
 
 #include "ZuvoTandrilGameFrameworkAddonsEvents.h"
 #include "runtime/core/Log.h"
+#include "runtime/io/JsonReader.h"
 
 namespace tandril::extensions {
 
@@ -118,7 +119,7 @@ void ZuvoTandrilFaceBookMobile::graphAnswered(const GraphQuery& answered, bool s
     nextGraphRequest();
     return;
   }
-  rt::Record parsed = rt::Record::parse(json, nullptr, false);
+  rt::Record parsed = rt::parseJson(json);
   if (parsed.is_discarded()) {
     rt::log("graphRequest onResponse ERRRO invalid JSON");
     parsed = rt::Record::object();
@@ -161,7 +162,7 @@ void ZuvoTandrilFaceBookMobile::getFriendsInfo(const std::string& request, ListH
   graphRequest(
       path,
       [this, onList, onError](const std::string& json) {
-        rt::Record answer = rt::Record::parse(json, nullptr, false);
+        rt::Record answer = rt::parseJson(json);
         if (answer.is_object() && answer.contains("data") && answer["data"].is_array())
           for (const rt::Record& entry : answer["data"])
             friendsWhoPlayTooArr.push_back(std::make_shared<ZuvoTandrilFaceBookUser>(entry));

@@ -6,6 +6,7 @@
 #include "ZuvoTandrilGameFrameworkAddonsEvents.h"
 #include "runtime/core/Log.h"
 #include "runtime/platform/PageBridge.h"
+#include "runtime/io/JsonReader.h"
 
 namespace tandril::extensions {
 
@@ -87,7 +88,7 @@ void ZuvoTandrilFaceBookWeb::onInvite(const rt::Record& args) {
   bool invited = false;
   rt::Record text = args.is_array() && !args.empty() ? args[0] : args;
   if (text.is_string()) {
-    rt::Record entries = rt::Record::parse(text.get<std::string>(), nullptr, false);
+    rt::Record entries = rt::parseJson(text.get<std::string>());
     if (entries.is_discarded())
       rt::log("_invite invalid JSON");
     else

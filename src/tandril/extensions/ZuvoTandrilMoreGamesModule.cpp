@@ -13,6 +13,7 @@
 #include "runtime/net/HttpClient.h"
 #include "tandril/extensions/ZuvoTandrilNotificationModule.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
+#include "runtime/io/XmlLoader.h"
 
 namespace tandril::extensions {
 
@@ -59,7 +60,7 @@ const pugi::xml_document& ZuvoTandrilMoreGamesModule::embeddedList() {
   static const pugi::xml_document list = [] {
     pugi::xml_document doc;
     auto file = embeddedFile("more_games.xml");
-    if (!file || !doc.load_buffer(file->data(), file->size()))
+    if (!file || !rt::parseXml(*file, doc))
       rt::log("Error: the built-in more-games list is missing or no XML");
     return doc;
   }();
@@ -109,7 +110,7 @@ void ZuvoTandrilMoreGamesModule::update() {
   _request = client.get(url, [this, url](const rt::HttpResponse& response) {
     _request = 0;
     pugi::xml_document xml;
-    bool parsed = response.ok && (isBlank(response.body) || xml.load_string(response.body.c_str()));
+    bool parsed = response.ok && (isBlank(response.body) || rt::parseXml(response.body, xml));
     if (!parsed) {
       logSystem("Error loading ", url);
       updateXML(&embeddedList());

@@ -25,7 +25,7 @@ std::optional<double> FormItem::fontSize() const { return fontNumber("size"); }
 std::optional<std::uint32_t> FormItem::fontColor() const {
   auto v = fontNumber("color");
   if (!v) return std::nullopt;
-  return static_cast<std::uint32_t>(static_cast<std::int64_t>(*v)) & 0xFFFFFFu;
+  return formColor(*v);
 }
 
 bool FormItem::uppercase() const { return formFlag(_xml.child("font"), "uppercase"); }

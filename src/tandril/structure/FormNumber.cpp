@@ -51,6 +51,13 @@ std::optional<double> formNumber(pugi::xml_node parent, const char* child) {
   return parseFormNumber(*text);
 }
 
+std::uint32_t formColor(double value) {
+  if (!std::isfinite(value)) return 0;
+  double wrapped = std::fmod(std::trunc(value), 4294967296.0);
+  if (wrapped < 0) wrapped += 4294967296.0;
+  return static_cast<std::uint32_t>(wrapped) & 0xFFFFFFu;
+}
+
 bool formFlag(pugi::xml_node parent, const char* child) {
   auto v = formNumber(parent, child);
   return v && !std::isnan(*v) && *v != 0;

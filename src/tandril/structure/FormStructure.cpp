@@ -35,7 +35,7 @@ double FormStructure::popup_bg_alpha() const {
 std::uint32_t FormStructure::popup_bg_color() const {
   auto v = formNumber(first(), "popup_bg_color");
   if (!v || std::isnan(*v)) return 0;
-  return static_cast<std::uint32_t>(static_cast<std::int64_t>(*v)) & 0xFFFFFFu;
+  return formColor(*v);
 }
 
 std::vector<FormItem> FormStructure::structure() const {

@@ -19,12 +19,21 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, RefusesBadInput) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--seed", "abc"}, {"--user-dir"}, {"--bogus"}};
-  for (auto& args : bad) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--frames"}, "--frames takes a whole number"},
+      {{"--frames", "-3"}, "--frames takes a whole number"},
+      {{"--frames", "12x"}, "--frames takes a whole number"},
+      {{"--seed", "abc"}, "--seed takes a whole number"},
+      {{"--user-dir"}, "--user-dir takes a folder"},
+      // An empty folder name would put the saves in the current folder.
+      {{"--user-dir", ""}, "--user-dir takes a folder"},
+      {{"--data-dir", ""}, "--data-dir takes a folder"},
+      {{"--script", ""}, "--script takes a file"},
+      {{"--bogus"}, "unknown option --bogus"}};
+  for (auto& [args, error] : bad) {
     auto r = rt::parseCommandLine(args);
     EXPECT_FALSE(r.ok) << args[0];
-    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.error, error);
   }
 }
 

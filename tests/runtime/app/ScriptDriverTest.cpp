@@ -68,6 +68,26 @@ TEST(ScriptDriver, StepsOneInputChangePerFrameInOrder) {
   EXPECT_TRUE(driver.failed());  // the second screenshot could not be written
 }
 
+TEST(ScriptDriver, AVeryLongDragIsPlayedFrameByFrameWithoutExpandingItFirst) {
+  std::vector<std::string> log;
+  ScriptDriver::Hooks hooks;
+  hooks.touch = [&](TouchPhase p, double x, double y) {
+    log.push_back(std::string(touchPhaseName(p)) + " " + std::to_string(x) + "," + std::to_string(y));
+  };
+  ScriptDriver driver(hooks);
+  ASSERT_TRUE(driver.parse("drag 0 0 2000000000 100 2000000000\n"));
+  for (int i = 0; i < 3; ++i) driver.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"began 0.000000,0.000000", "moved 1.000000,0.000000",
+                                           "moved 2.000000,0.000000"}));
+  EXPECT_FALSE(driver.finished());
+  // A drag of no moves is a press and a release.
+  log.clear();
+  ScriptDriver shortDrag(hooks);
+  ASSERT_TRUE(shortDrag.parse("drag 5 6 7 8 0\n"));
+  while (!shortDrag.finished()) shortDrag.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"began 5.000000,6.000000", "ended 7.000000,8.000000"}));
+}
+
 TEST(ScriptDriver, ATapOnANamedObjectIsPlacedWhenDueAndAnUnknownNameFailsTheRun) {
   std::vector<std::string> log;
   int frame = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/core/Log.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/FontRegistry.h"
@@ -13,6 +16,33 @@ TEST(TextField, CarriageReturnsAndNewlinesBreakLines) {
   EXPECT_EQ(splitLines("1/10\r"), (std::vector<std::string>{"1/10", ""}));
   auto field = std::make_shared<TextField>(400, 200, "One\rTwo", FontRegistry::kDefaultFont, 20);
   EXPECT_EQ(field->lines(), (std::vector<std::string>{"One", "Two"}));
+}
+
+TEST(TextField, ABoxOutOfRangeIsDrawnWithinRangeWithOneLine) {
+  Log::instance().setCapture(true);
+  struct Case {
+    double w, h;
+    const char* line;
+  } cases[] = {
+      {1e9, 1e9, "Error: text box 1e+09 x 1e+09 is out of range; drawn at 4096 x 4096"},
+      {std::nan(""), 20, "Error: text box nan x 20 is out of range; drawn at 1 x 20"},
+      {-5, 30, "Error: text box -5 x 30 is out of range; drawn at 1 x 30"},
+  };
+  for (const auto& c : cases) {
+    Log::instance().clearCaptured();
+    auto field = std::make_shared<TextField>(c.w, c.h, "Play", FontRegistry::kDefaultFont, 20);
+    EXPECT_EQ(field->lines(), std::vector<std::string>{"Play"});
+    EXPECT_LE(field->textBounds().width, TextField::kMaxTextSide);
+    field->setText("Again");
+    (void)field->lines();
+    const auto& lines = Log::instance().captured();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("text box") != std::string::npos; }), 1)
+        << c.line;
+    EXPECT_TRUE(Log::instance().contains(c.line)) << c.line;
+  }
+  Log::instance().clearCaptured();
+  (void)std::make_shared<TextField>(400, 200, "Fits")->lines();
+  EXPECT_FALSE(Log::instance().contains("text box"));
 }
 
 TEST(TextField, LongLinesWrapAtWordsWithinTheBox) {

@@ -59,7 +59,6 @@ TEST(TextureAtlas, MalformedDescriptionsLeaveAnEmptyAtlasAndSayWhy) {
   const char* bad[] = {
       "<TextureAtlas><SubTexture name=\"a\"",  // cut off
       "<Atlas/>",
-      "<TextureAtlas><SubTexture x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></TextureAtlas>",
   };
   for (const char* xml : bad) {
     TextureAtlas atlas(testing::solidTexture(4, 4), xml);
@@ -85,6 +84,87 @@ TEST(TextureAtlas, ReadsItsXmlAndThePageBesideIt) {
   EXPECT_DOUBLE_EQ(green->width(), 8);  // scale 2: page pixels are half-size points
   EXPECT_EQ(atlas->texture()->source()->pixels()->getPixel32(20, 4), 0xFF00FF00u);
   EXPECT_EQ(TextureAtlas::fromFiles((dir / "none.xml").string()), nullptr);
+}
+
+TEST(TextureAtlas, AnImagePathLeavingTheAtlasFolderIsRefused) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::path(::testing::TempDir()) / "atlas_escape";
+  fs::create_directories(root / "data");
+  BitmapData page(4, 4, true, 0xFF00FF00);
+  ASSERT_TRUE(page.savePng((root / "outside.png").string()));
+  ASSERT_TRUE(page.savePng((root / "data" / "inside.png").string()));
+  Log::instance().setCapture(true);
+  for (const char* image : {"../outside.png", "../../..", "/etc/passwd", ""}) {
+    Log::instance().clearCaptured();
+    std::ofstream(root / "data" / "page.xml") << "<TextureAtlas imagePath=\"" << image
+                                              << "\"><SubTexture name=\"A\" x=\"0\" y=\"0\" width=\"4\" "
+                                                 "height=\"4\"/></TextureAtlas>";
+    EXPECT_EQ(TextureAtlas::fromFiles((root / "data" / "page.xml").string()), nullptr) << image;
+    EXPECT_TRUE(Log::instance().contains("the image path '" + std::string(image) + "' is refused")) << image;
+  }
+  std::ofstream(root / "data" / "page.xml") << R"(<TextureAtlas imagePath="./inside.png"/>)";
+  EXPECT_NE(TextureAtlas::fromFiles((root / "data" / "page.xml").string()), nullptr);
+  fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+TEST(TextureAtlas, AnEntryWithoutNameOrSizeIsDroppedAloneWithTheFileName) {
+  Log::instance().setCapture(true);
+  TextureAtlas atlas(testing::solidTexture(16, 16), R"(<TextureAtlas imagePath="page3.png">
+    <SubTexture name="PlayBtn0001" x="0" y="0" width="8" height="8"/>
+    <SubTexture name="NoWidth" x="0" y="0" height="8"/>
+    <SubTexture x="0" y="0" width="1" height="1"/>
+    <SubTexture name="PlayBtn0002" x="8" y="0" width="8" height="8"/></TextureAtlas>)");
+  EXPECT_TRUE(atlas.ok());
+  EXPECT_EQ(atlas.getNames(""), (std::vector<std::string>{"PlayBtn0001", "PlayBtn0002"}));
+  EXPECT_TRUE(Log::instance().contains(
+      "Error: texture atlas page3.png: SubTexture 'NoWidth' without name, width or height; dropped"));
+  EXPECT_TRUE(
+      Log::instance().contains("Error: texture atlas page3.png: SubTexture '' without name, width or height; dropped"));
+}
+
+TEST(TextureAtlas, RegionsAreKeptToTheirPageAndBadSizesDropOnlyTheirEntry) {
+  auto page = testing::solidTexture(64, 32);
+  struct Case {
+    const char* attributes;
+    bool kept;
+    Rectangle region;  // when kept
+    const char* line;  // empty: none
+  } cases[] = {
+      {R"(x="0" y="0" width="64" height="32")", true, {0, 0, 64, 32}, ""},
+      {R"(x="48" y="16" width="20000" height="20000")", true, {48, 16, 16, 16}, "'R' reaches outside its page; clipped"},
+      {R"(x="0" y="0" width="1e9" height="8")", true, {0, 0, 64, 8}, "'R' reaches outside its page; clipped"},
+      {R"(x="-8" y="0" width="16" height="8")", true, {0, 0, 8, 8}, "'R' reaches outside its page; clipped"},
+      {R"(x="100" y="0" width="8" height="8")", false, {}, "'R' lies outside its page; dropped"},
+      {R"(x="0" y="0" width="-4" height="8")", false, {}, "'R' has a negative or not-a-number size; dropped"},
+      {R"(x="0" y="0" width="nan" height="8")", false, {}, "'R' has a negative or not-a-number size; dropped"},
+      {R"(x="inf" y="0" width="4" height="8")", false, {}, "'R' has a negative or not-a-number size; dropped"},
+  };
+  Log::instance().setCapture(true);
+  for (const auto& c : cases) {
+    Log::instance().clearCaptured();
+    TextureAtlas atlas(page, std::string(R"(<TextureAtlas imagePath="p.png"><SubTexture name="R" )") + c.attributes +
+                                 R"(/><SubTexture name="Ok" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
+    EXPECT_TRUE(atlas.ok()) << c.attributes;
+    EXPECT_NE(atlas.getTexture("Ok"), nullptr) << c.attributes;
+    auto r = atlas.getTexture("R");
+    ASSERT_EQ(r != nullptr, c.kept) << c.attributes;
+    if (r) {
+      EXPECT_EQ(r->region().x, c.region.x) << c.attributes;
+      EXPECT_EQ(r->region().y, c.region.y) << c.attributes;
+      EXPECT_EQ(r->region().width, c.region.width) << c.attributes;
+      EXPECT_EQ(r->region().height, c.region.height) << c.attributes;
+    }
+    if (*c.line)
+      EXPECT_TRUE(Log::instance().contains(c.line)) << c.attributes;
+    else
+      EXPECT_FALSE(Log::instance().contains("texture atlas")) << c.attributes;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <filesystem>
 
@@ -36,6 +37,28 @@ TEST(ImageDecoderTest, DecodesPngBytesToRgbaAndRefusesOtherBytes) {
   EXPECT_FALSE(rt::decodeImage("<packs/>", &error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(rt::decodeImage(""));
+}
+
+}  // namespace
+
+namespace {
+
+// A PNG signature and header claiming the size; no pixel data follows.
+std::string pngHeader(std::uint32_t w, std::uint32_t h) {
+  auto be = [](std::uint32_t v) {
+    return std::string{char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
+  };
+  std::string chunk = "IHDR" + be(w) + be(h) + std::string{8, 6, 0, 0, 0};
+  auto crc = static_cast<std::uint32_t>(::crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()));
+  return std::string("\x89PNG\r\n\x1a\n", 8) + be(13) + chunk + be(crc);
+}
+
+TEST(ImageDecoderTest, AnImageLargerThanTheCapIsRefusedBeforeDecoding) {
+  std::string error;
+  EXPECT_FALSE(rt::decodeImage(pngHeader(20000, 20000), &error));
+  EXPECT_EQ(error, "an image of 20000 x 20000 is larger than 8192 x 8192");
+  EXPECT_FALSE(rt::decodeImage(pngHeader(4, 9000), &error));
+  EXPECT_EQ(error, "an image of 4 x 9000 is larger than 8192 x 8192");
 }
 
 }  // namespace

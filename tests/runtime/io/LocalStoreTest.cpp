@@ -82,6 +82,38 @@ TEST_F(LocalStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
   EXPECT_EQ(kept, "{\"so_stars\": [1, 2");
 }
 
+TEST_F(LocalStoreTest, AStoreNestedTooDeepIsHandledAsDamaged) {
+  auto path = dir / rt::storeFileName("deep");
+  {
+    std::ofstream out(path);
+    for (int i = 0; i < 100000; ++i) out << "{\"a\":";
+    out << "1" << std::string(100000, '}');
+  }
+  auto store = rt::LocalStore::open("deep");
+  EXPECT_TRUE(store->data().empty());
+  EXPECT_TRUE(fs::exists(path.string() + ".corrupt"));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(rt::Log::instance().contains("damaged file moved"));
+}
+
+TEST_F(LocalStoreTest, SavesNeverWriteThroughALinkPlantedNextToTheStore) {
+  fs::path outside = dir / "outside.txt";
+  std::ofstream(outside) << "keep";
+  auto store = rt::LocalStore::open("linked");
+  // Links at the names a temporary file could take.
+  for (const char* suffix : {".tmp", ".tmp.1", "~"})
+    fs::create_symlink(outside, store->path() + suffix);
+  store->set("a", 1);
+  ASSERT_TRUE(store->save());
+  std::string text;
+  ASSERT_TRUE(rt::readFile(outside.string(), text));
+  EXPECT_EQ(text, "keep");
+  rt::LocalStore::closeAll();
+  EXPECT_EQ(rt::LocalStore::open("linked")->get("a"), 1);
+  for (auto& e : fs::directory_iterator(dir))
+    if (!e.is_symlink()) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
 TEST_F(LocalStoreTest, AFailedSaveLogsAndReturnsFalse) {
   if (::geteuid() == 0) {
     // Root ignores folder permissions: make the target a folder instead.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -167,6 +169,22 @@ TEST_F(HttpClientTest, RefusesAddressesOtherThanHttpsWithoutSendingAnything) {
   EXPECT_FALSE(client->refusal("http://localhost:8080/x").has_value());
 }
 
+TEST_F(HttpClientTest, AnOptionLibcurlRefusesFailsTheRequestBeforeAnythingIsSent) {
+  server.route("/x", {200, "x"});
+  // A size past the largest file offset: libcurl refuses the size limit, and
+  // the request must not go out without it.
+  settings.maxBytes = std::numeric_limits<std::size_t>::max();
+  client->setSettings(settings);
+  Delivery d;
+  client->get(server.url("/x"), recordInto(d));
+  runFrames(2);
+  EXPECT_EQ(d.calls, 1);
+  EXPECT_FALSE(d.response.ok);
+  EXPECT_EQ(d.response.error, "the transfer could not be started: libcurl refused option MAXFILESIZE_LARGE");
+  runUntil([] { return false; }, 0.3);
+  EXPECT_EQ(server.requests(), 0);
+}
+
 TEST_F(HttpClientTest, ACancelledRequestOrAGoneOwnerGetsNoCall) {
   server.route("/x", {200, "x"});
   Delivery cancelled, orphaned, kept;
@@ -262,6 +280,38 @@ TEST(HttpSettingsTest, ReadsItsKeysAndKeepsDefaultsForBadValues) {
   EXPECT_EQ(bad.maxBytes, defaults.maxBytes);
   EXPECT_FALSE(bad.allowLoopbackHttp);
   EXPECT_EQ(rt::HttpSettings::fromRecord(rt::Record()).timeoutMs, defaults.timeoutMs);
+}
+
+TEST(HttpSettingsTest, NumbersThatAreNotWholeOrOutOfRangeKeepTheDefaultWithALine) {
+  rt::HttpSettings defaults;
+  struct Case {
+    rt::Record value;
+    long timeoutMs;
+    const char* line;  // empty: none
+  } cases[] = {
+      {1500, 1500, ""},
+      {1500.0, 1500, ""},
+      // libcurl would read 0 as no time-out at all.
+      {0.5, defaults.timeoutMs, "Error: setting \"httpTimeoutMs\" is refused (not a whole number from 1 to 600000): 0.5"},
+      {0, defaults.timeoutMs, "is refused"},
+      {1e300, defaults.timeoutMs, "is refused"},
+      {600001, defaults.timeoutMs, "is refused"},
+      {"soon", defaults.timeoutMs, "is refused"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> problems;
+    auto read = rt::HttpSettings::fromRecord({{"httpTimeoutMs", c.value}}, &problems);
+    EXPECT_EQ(read.timeoutMs, c.timeoutMs) << c.value;
+    if (*c.line) {
+      ASSERT_EQ(problems.size(), 1u) << c.value;
+      EXPECT_NE(problems[0].find(c.line), std::string::npos) << problems[0];
+    } else {
+      EXPECT_TRUE(problems.empty()) << c.value;
+    }
+  }
+  std::vector<std::string> problems;
+  EXPECT_EQ(rt::HttpSettings::fromRecord({{"httpMaxBytes", 1e300}}, &problems).maxBytes, defaults.maxBytes);
+  EXPECT_EQ(problems.size(), 1u);
 }
 
 }  // namespace

@@ -124,3 +124,46 @@ TEST(ParticleConfig, MissingSettingsKeepDefaultsAndBadXmlIsLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParticleConfig, SettingsOutOfRangeAreClippedWithALine) {
+  struct Case {
+    const char* element;
+    const char* value;
+    double rt::ParticleConfig::*field;
+    double kept;
+    const char* line;
+  } cases[] = {
+      {"particleLifeSpan", "-3", &rt::ParticleConfig::lifespan, 0,
+       "Error: particle setting particleLifeSpan -3 is out of range; 0 used"},
+      {"particleLifeSpan", "1e300", &rt::ParticleConfig::lifespan, rt::ParticleConfig::kMaxLifespan,
+       "particleLifeSpan 1e+300 is out of range; 1000 used"},
+      {"startParticleSize", "1e7", &rt::ParticleConfig::startSize, rt::ParticleConfig::kMaxSize,
+       "startParticleSize 1e+07 is out of range; 1024 used"},
+      {"finishParticleSize", "nan", &rt::ParticleConfig::endSize, 0, "finishParticleSize nan is out of range; 0 used"},
+      {"speed", "inf", &rt::ParticleConfig::speed, 1e6, "speed inf is out of range; 1e+06 used"},
+      {"duration", "-7", &rt::ParticleConfig::duration, -1, "duration -7 is out of range; -1 used"},
+  };
+  rt::Log::instance().setCapture(true);
+  for (const auto& c : cases) {
+    rt::Log::instance().clearCaptured();
+    auto config = rt::ParticleConfig::fromXml(std::string("<particleEmitterConfig><") + c.element + " value='" +
+                                              c.value + "'/></particleEmitterConfig>");
+    ASSERT_TRUE(config) << c.element;
+    EXPECT_EQ((*config).*c.field, c.kept) << c.element << " " << c.value;
+    EXPECT_TRUE(rt::Log::instance().contains(c.line)) << c.line;
+  }
+  rt::Log::instance().clearCaptured();
+  auto many = rt::ParticleConfig::fromXml("<particleEmitterConfig><maxParticles value='2147483647'/></particleEmitterConfig>");
+  ASSERT_TRUE(many);
+  EXPECT_EQ(many->maxParticles, rt::ParticleConfig::kMaxParticles);
+  EXPECT_TRUE(rt::Log::instance().contains("maxParticles 2147483647 is out of range; 10000 used"));
+  // Settings inside their range leave no line.
+  rt::Log::instance().clearCaptured();
+  ASSERT_TRUE(rt::ParticleConfig::fromXml(
+      "<particleEmitterConfig><particleLifeSpan value='0.5'/><startParticleSize value='64'/></particleEmitterConfig>"));
+  EXPECT_FALSE(rt::Log::instance().contains("out of range"));
+}
+
+}  // namespace

@@ -105,6 +105,19 @@ TEST(ParticleSystem, AnEndlessEmitterFillsItsStorageAndStopsOnRequest) {
   EXPECT_EQ(system->capacity(), 40);
 }
 
+TEST(ParticleSystem, AVeryShortLifeSpanBoundsTheBirthsOfAFrame) {
+  rt::Runtime::reset();
+  for (double life : {1e-12, 1e-300, 5e-324}) {
+    rt::ParticleConfig c = burst();
+    c.lifespan = life;
+    c.lifespanVariance = 1;  // some births live, most do not
+    auto system = std::make_shared<rt::ParticleSystem>(c, texture());
+    system->start();
+    Trace r = run(*system, 3);
+    for (int count : r.counts) EXPECT_LE(count, 40) << life;
+  }
+}
+
 TEST(ParticleSystem, TheSettingsDurationIsTheDefaultEmissionTime) {
   rt::Runtime::reset();
   auto config = burst();

@@ -157,6 +157,15 @@ TEST_F(PathPages, APathPageLoadsItsFullResolutionFileAndCompletesAfterIt) {
   EXPECT_FALSE(store.isRebuild());
 }
 
+TEST_F(PathPages, ADescriptionPathTheDataRuleRefusesIsNotOpenedRaw) {
+  // The same well-formed description, named by an absolute path.
+  std::string absolute = (r.dataDir() / "pages/page.xml").string();
+  FixtureAtlasStore store("paths", {AtlasDescription::file(absolute)},
+                          AtlasPages{{AtlasPage::file("pages/page@.png")}, std::nullopt});
+  for (int i = 0; i < 6 && !store.completed(); ++i) r.frames(1);
+  EXPECT_EQ(store.getTexture("Cell0001"), nullptr);
+}
+
 TEST_F(PathPages, AFailingPathPageRebuildsOnceFromTheLowResolutionPages) {
   FixtureAtlasStore store("paths", {AtlasDescription::file("pages/page.xml")},
                           AtlasPages{{AtlasPage::file("pages/missing@.png")}, std::vector{AtlasPage::file("pages/page@.png")}});

@@ -53,6 +53,17 @@ TEST(ParticleStore, AnOverrideSetsOnlyTheFirstAttributeOfItsSetting) {
   EXPECT_EQ(store.getParticle()->config().gravityX, 10);
 }
 
+TEST(ParticleStore, AnOverrideNamesItsSettingWithoutCaseAsTheLoaderDoes) {
+  StoreRuntime r;
+  Burst store;
+  // "particleLifeSpan" in the description, "particleLifespan" in the override.
+  rt::Record overrides = {{"particleLifespan", 0.7}, {"SPEED", 6}, {"MaxParticles", 3}};
+  auto system = store.getParticle(&overrides);
+  EXPECT_DOUBLE_EQ(system->config().lifespan, 0.7);
+  EXPECT_EQ(system->config().speed, 6);
+  EXPECT_EQ(system->config().maxParticles, 3);
+}
+
 TEST(ParticleStore, AnAutocompletingSystemRemovesAndDisposesItselfOnComplete) {
   StoreRuntime r;
   Burst store;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "tandril/structure/FormNumber.h"
@@ -111,6 +113,27 @@ TEST(FormStructure, ReadsItemsInDocumentOrder) {
   EXPECT_FALSE(b.uppercase());
   EXPECT_EQ(b.framerate(), 12);
   EXPECT_EQ(b.top(), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormStructure, ColoursPastEveryIntegerTypeAreReadModulo2To32) {
+  struct Case {
+    double value;
+    std::uint32_t colour;
+  } cases[] = {{0x102030, 0x102030}, {4294967296.0 + 0x102030, 0x102030}, {-1, 0xFFFFFF},
+               {1e20, 0x100000},     {-1e300, 0},                          {INFINITY, 0}};
+  for (const auto& c : cases) EXPECT_EQ(tandril::structure::formColor(c.value), c.colour) << c.value;
+
+  // The screen definition the fuzzer found: a colour of about 1.8e19.
+  std::ifstream in(POGGLEWOOD_FIXTURES "/fuzz/screens_colour_past_int64.xml", std::ios::binary);
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  auto doc = std::make_shared<pugi::xml_document>();
+  ASSERT_TRUE(doc->load_string(text.c_str()));
+  FormStructure form("", FormStructure::find(*doc, ""), doc);
+  EXPECT_EQ(form.popup_bg_color(), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "GameSettings.h"
 #include "runtime/core/Log.h"
 #include "tandril/extensions/TraceText.h"
+#include "runtime/io/JsonReader.h"
 
 namespace tandril::extensions::structure {
 
@@ -12,7 +13,7 @@ ZuvoTandrilFaceBookUser::ZuvoTandrilFaceBookUser(const rt::Record& value) : _jso
     return;
   }
   std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-  rt::Record parsed = rt::Record::parse(text, nullptr, false);
+  rt::Record parsed = rt::parseJson(text);
   if (parsed.is_discarded() || !parsed.is_object()) {
     rt::log("Can't parse JSON user data from facebook");
     return;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "ZuvoTandrilGameFrameworkAddons.h"
+#include "runtime/io/XmlLoader.h"
 
 namespace tandril::extensions {
 
@@ -28,7 +29,7 @@ ZuvoTandrilGameStructure ZuvoTandrilGameStructure::restore(const rt::Record& rec
   std::string text = record.is_object() && record.contains("xml") && record["xml"].is_string()
                          ? record["xml"].get<std::string>()
                          : std::string();
-  bool ok = !text.empty() && parsed.load_string(text.c_str(), pugi::parse_default);
+  bool ok = !text.empty() && rt::parseXml(text, parsed);
   unsigned index = 0;
   if (record.is_object() && record.contains("index") && record["index"].is_number()) {
     double i = record["index"].get<double>();
