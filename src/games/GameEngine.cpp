@@ -112,7 +112,7 @@ std::uint32_t GameEngine::getTotalStarsAmount() const {
 std::string GameEngine::getNumberFormat(double value, std::uint32_t amount) {
   double rounded = addons::roundHalfUp(value);
   std::string text = std::to_string(static_cast<long long>(rounded));
-  while (text.size() < amount) text.insert(0, "0");
+  if (text.size() < amount) text.insert(0, amount - text.size(), '0');
   return text;
 }
 

@@ -228,13 +228,13 @@ TEST(AssetCheck, TheGamesFontCoversTheLettersOfEveryLanguage) {
   TTF_Quit();
 }
 
-// The layout dictionaries join the data as the templates and levels are laid
-// out; each present dictionary must hold every tree the data asks for, and
-// every picture its templates name.
+// Both layout dictionaries are part of the data: the screens' must hold every
+// tree the data asks for and every picture its templates name.
 TEST(AssetCheck, LayoutTreesTheDataAsksForExist) {
   rt::Record screens = readJson(kData / "layouts/depositary.json");
   rt::Record levels = readJson(kData / "layouts/depositary_game.json");
-  if (!screens.is_object() && !levels.is_object()) GTEST_SKIP() << "no layout dictionary has been built yet";
+  EXPECT_TRUE(screens.is_object()) << "no screen layout dictionary in " << kData;
+  EXPECT_TRUE(levels.is_object()) << "no level layout dictionary in " << kData;
 
   pugi::xml_document packs;
   ASSERT_TRUE(packs.load_file((kData / "packs.xml").c_str()));

@@ -15,6 +15,7 @@
 #include "game/states/LevelState.h"
 #include "runtime/app/ScriptDriver.h"
 #include "support/GameScreens.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -58,9 +59,8 @@ void play(GameScreens& s, const std::string& path) {
 }
 
 TEST(LevelOneFlow, TheScriptWinsLevelOneFromTheMainMenuAndTheProgressOutlivesARestart) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pogglewood-level1-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::string userDir = pattern;
+  testsupport::TempFolder folder("pogglewood-level1");
+  const std::string userDir = folder.str();
 
   bool first = inChild(userDir, [](GameScreens& s) {
     ASSERT_EQ(s.stack(), Strings{"main_menu"});
@@ -90,7 +90,6 @@ TEST(LevelOneFlow, TheScriptWinsLevelOneFromTheMainMenuAndTheProgressOutlivesARe
     EXPECT_EQ(items[2]->status(), 0) << "level 3: locked";
   });
   EXPECT_TRUE(second) << "the second run";
-  std::filesystem::remove_all(userDir);
 }
 
 }  // namespace

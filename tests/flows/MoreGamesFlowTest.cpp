@@ -17,6 +17,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/MenuScreens.h"
 #include "tandril/extensions/ZuvoTandrilMoreGamesModule.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ std::string game(const std::string& id, const std::string& image) {
 }
 
 std::string png() {
-  auto path = std::filesystem::temp_directory_path() / "pogglewood-flow-icon.png";
+  testsupport::TempFolder folder;
+  auto path = folder.path() / "icon.png";
   rt::BitmapData(160, 160, true, 0xFFE8554E).savePng(path.string());
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};

@@ -13,6 +13,7 @@
 #include "games/GameEngine.h"
 #include "runtime/core/Runtime.h"
 #include "support/GameBoot.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -54,9 +55,8 @@ void winLevel(std::uint32_t level, std::uint32_t stars, std::uint32_t timeMs) {
 }
 
 TEST(ShellRestartFlow, ProgressAndMedalsWrittenByOneRunAreReadByTheNext) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pogglewood-restart-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::string userDir = pattern;
+  testsupport::TempFolder folder("pogglewood-restart");
+  const std::string userDir = folder.str();
 
   bool first = runGame(userDir, [] {
     auto& am = GameQor::instance()->am();
@@ -91,7 +91,6 @@ TEST(ShellRestartFlow, ProgressAndMedalsWrittenByOneRunAreReadByTheNext) {
     EXPECT_EQ(GameQor::instance()->player().achievementsData.size(), 10u);
   });
   EXPECT_TRUE(second) << "the second run";
-  std::filesystem::remove_all(userDir);
 }
 
 }  // namespace

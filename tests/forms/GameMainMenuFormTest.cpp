@@ -72,9 +72,15 @@ TEST(GameMainMenuForm, ButtonsRiseInTurnByTheirIndexAndRestAfterThirtyFiveFrames
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
       auto& [name, y] = kButtons[i];
       double now = button(menu, name)->y();
-      if (frame < starts[i]) EXPECT_DOUBLE_EQ(now, y + 400) << name << " frame " << frame;
-      if (frame == starts[i] + 1) EXPECT_LT(now, y + 400) << name;
-      if (frame >= starts[i] + 16) EXPECT_DOUBLE_EQ(now, y) << name << " frame " << frame;
+      if (frame < starts[i]) {
+        EXPECT_DOUBLE_EQ(now, y + 400) << name << " frame " << frame;
+      }
+      if (frame == starts[i] + 1) {
+        EXPECT_LT(now, y + 400) << name;
+      }
+      if (frame >= starts[i] + 16) {
+        EXPECT_DOUBLE_EQ(now, y) << name << " frame " << frame;
+      }
     }
   }
   EXPECT_DOUBLE_EQ(button(menu, "play_btn")->alpha(), 1);

@@ -27,6 +27,7 @@
 #include "tandril/extensions/ZuvoTandrilMoreGamesModule.h"
 #include "tandril/extensions/ZuvoTandrilMoreGamesNatificatorImage.h"
 #include "tandril/extensions/ZuvoTandrilMoreGamesSprite.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -192,7 +193,8 @@ struct IconDownloads : MoreGamesScreen {
   IconDownloads() {
     testsupport::changeSettings({{"httpAllowLoopback", true}, {"httpMaxBytes", 20000}, {"httpTimeoutMs", 2000}});
     rt::HttpClient::shared().setSettings(rt::HttpSettings::fromRecord(GameSettings::all()));
-    auto png = std::filesystem::temp_directory_path() / "pogglewood-icon.png";
+    testsupport::TempFolder folder;
+    auto png = folder.path() / "icon.png";
     rt::BitmapData(160, 160, true, 0xFF2E86C1).savePng(png.string());
     std::ifstream in(png, std::ios::binary);
     icon.assign(std::istreambuf_iterator<char>(in), {});
@@ -266,7 +268,7 @@ TEST_F(IconDownloads, APictureOfTheScreenShowsTheIconsOnTheirCells) {
   auto& stage = b.g.h.renderer->stage();
   rt::BitmapData shot(1364, 768, false, 0xFF000000);
   shot.draw(stage);
-  auto path = std::filesystem::path(::testing::TempDir()) / "more_games_screen.png";
+  auto path = std::filesystem::path(POGGLEWOOD_BIN_DIR) / "more_games_screen.png";  // kept for a look
   ASSERT_TRUE(shot.savePng(path.string()));
   // The downloaded icon is blue; the first cell's icon is the built-in one.
   for (std::size_t i : {std::size_t{0}, std::size_t{1}}) {

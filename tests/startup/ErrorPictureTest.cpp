@@ -64,16 +64,36 @@ TEST(ErrorPicture, InAWebPageThePictureCoversTheStretchedStageAndItsButtonLeadsT
   EXPECT_EQ(portal->visited, std::vector<std::string>{"game"});
 }
 
-TEST(ErrorPicture, WithoutThePortalTheButtonDoesNothing) {
+// A click with the portal or its links missing changes nothing: the picture stays on top of the stretched
+// stage, nothing is visited and nothing else is shown. (One game per process: a case each.)
+class ErrorPictureWithout : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ErrorPictureWithout, TheButtonDoesNothing) {
+  const bool portalLoaded = GetParam();
   ErrorRun run("PlugIn");
-  Preloader::_TelvassoApi.reset();
+  auto portal = std::make_shared<FakePortal>();
+  Preloader::_TelvassoApi = portalLoaded ? portal : nullptr;
+  Preloader::_TelvassoApiLinks = portalLoaded ? nullptr : std::make_shared<FakeLinks>();
   rt::ContainerPtr picture = run.picture();
   ASSERT_TRUE(picture);
+  const int children = run.stage().numChildren();
   rt::Rectangle b = picture->getChildByName("btn")->getBounds(nullptr);
   rt::Point centre = run.stage().stageToOutput().transform(b.x + b.width / 2, b.y + b.height / 2);
-  run.stage().mouseDown(centre.x, centre.y);
-  EXPECT_NO_THROW(run.stage().mouseUp(centre.x, centre.y));
+  EXPECT_TRUE(run.stage().mouseDown(centre.x, centre.y));
+  EXPECT_TRUE(run.stage().mouseUp(centre.x, centre.y));  // the click reached the button
+  run.g.h.frames(2);
+
+  EXPECT_TRUE(portal->visited.empty());
+  EXPECT_EQ(run.stage().numChildren(), children);
+  EXPECT_EQ(run.picture(), picture);
+  EXPECT_TRUE(picture->visible());
+  EXPECT_EQ(run.stage().scaleMode(), rt::native::ScaleMode::ExactFit);
 }
+
+INSTANTIATE_TEST_SUITE_P(PortalOrLinks, ErrorPictureWithout, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "TheLinks" : "ThePortal";
+                         });
 
 TEST(ErrorPicture, TheInstalledApplicationShowsNone) {
   ErrorRun run("Desktop");

@@ -12,6 +12,7 @@
 #include "runtime/platform/FakePlatform.h"
 #include "runtime/render/NullRenderBackend.h"
 #include "runtime/render/Renderer.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 
@@ -23,10 +24,6 @@ class StartupHarness {
     platform = std::make_shared<rt::FakePlatform>();
     platform->playerTypeValue = playerType;
     rt::Runtime::instance().setPlatform(platform);
-    std::string pattern = "/tmp/pogglewood-test-XXXXXX";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    userDir = mkdtemp(buf.data()) ? std::string(buf.data()) : std::string("/tmp");
     rt::Runtime::instance().setUserDir(userDir);
     rt::Runtime::instance().setDataDir(userDir);
     rt::Log::instance().setCapture(true);
@@ -54,9 +51,10 @@ class StartupHarness {
     return false;
   }
 
+  TempFolder folder;  // first: made before the rest, removed after it
   std::shared_ptr<rt::FakePlatform> platform;
   std::unique_ptr<rt::Renderer> renderer;
-  std::string userDir;
+  std::string userDir = folder.str();
 };
 
 }  // namespace testsupport

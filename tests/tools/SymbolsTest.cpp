@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "pipeline/Symbols.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using namespace pipeline;
@@ -51,16 +52,13 @@ TEST(SymbolLibrary, BuildsNodesWithChildrenHintsAndPictureOffsets) {
 class SymbolFaults : public ::testing::TestWithParam<std::pair<const char*, const char*>> {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("symbol_faults_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "assets/symbols/S");
     std::ofstream(dir_ / "assets/symbols/S/a.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20"><rect width="50" height="20"/></svg>)";
     std::ofstream(dir_ / "outside.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="5" height="5"/>)";
   }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  testsupport::TempFolder folder_{"symbol-faults"};
+  const fs::path& dir_ = folder_.path();
 };
 
 TEST_P(SymbolFaults, NamesTheManifestAndRefusesIt) {

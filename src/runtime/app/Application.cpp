@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "runtime/app/ScriptDriver.h"
@@ -39,6 +40,11 @@ std::string defaultDataDir() {
   return dir;
 }
 
+bool hasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 std::string defaultUserDir(const std::string& title) {
   char* pref = SDL_GetPrefPath("pogglewood", title.c_str());
   std::string dir = pref ? pref : "user";
@@ -60,6 +66,12 @@ bool Application::start() {
     return false;
   }
   sdlStarted_ = true;
+  // Without a display SDL falls back to a driver that draws nowhere: a window nobody sees.
+  if (!options_.headless && !hasDisplay()) {
+    log(std::string("No display for a window (video driver ") + SDL_GetCurrentVideoDriver() +
+        "): set DISPLAY or WAYLAND_DISPLAY, or run with --headless");
+    return false;
+  }
 
   std::error_code ec;
   if (options_.dataDir && !std::filesystem::is_directory(*options_.dataDir, ec)) {

@@ -67,9 +67,25 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
 
 std::string usage(const std::string& program) {
   return "usage: " + program +
-         " [--headless] [--frames N] [--seed N] [--user-dir DIR] [--data-dir DIR]\n"
-         "       [--windowed|--fullscreen] [--renderer software|null|accelerated]\n"
-         "       [--script FILE] [--screenshot FILE]\n";
+         " [OPTION]...\n"
+         "Plays the game in a window; with --headless it runs without one, on a virtual clock.\n"
+         "\n"
+         "  --headless            run without a window or sound, frames as fast as they go\n"
+         "  --frames N            stop after N frames (default: run until the game is closed)\n"
+         "  --seed N              seed the random numbers: the same seed and input play the same game\n"
+         "  --script FILE         play the input lines in FILE (wait, tap, tap_leaf, drag, key,\n"
+         "                        screenshot, quit); a bad line fails the run\n"
+         "  --screenshot FILE     write the last frame to FILE as a PNG before exiting\n"
+         "  --user-dir DIR        keep settings and progress in DIR (default: the user's data folder)\n"
+         "  --data-dir DIR        read the game's data from DIR (default: data beside the program)\n"
+         "  --windowed            open a window (the default)\n"
+         "  --fullscreen          fill the screen instead of opening a window\n"
+         "  --renderer NAME       accelerated (the default) or software in a window; software (the\n"
+         "                        default) or null, which draws nothing, with --headless\n"
+         "  -h, --help            show this help and exit\n"
+         "\n"
+         "Exit status: 0 when the run ends normally, 1 when it fails (no display for a window, a\n"
+         "failing script or screenshot), 2 for a bad command line.\n";
 }
 
 }  // namespace rt

@@ -15,8 +15,10 @@ void Log::write(const std::string& line) {
     sink_(line);
     return;
   }
+  // Flushed per line: a run stopped by a signal or a crash, or written to a file, keeps every line.
   std::fputs(line.c_str(), stdout);
   std::fputc('\n', stdout);
+  std::fflush(stdout);
 }
 
 Log::Sink Log::setSink(Sink sink) {

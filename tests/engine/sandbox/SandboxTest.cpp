@@ -111,10 +111,13 @@ TEST(Sandbox, ShotRangeFollowsSpeedAndAngle) {
   double angle = physics::degToRad(-45), speed = 700;
   apple->body()->setVelocity(Vec2{speed, 0}.rotated(angle));
   Vec2 last = {apple->x(), apple->y()};
-  while (apple->y() <= 0 || apple->body()->velocity().y < 0) {
+  // The ideal flight lasts 2 v sin(a) / g, well under 200 steps.
+  int steps = 0;
+  for (; steps < 200 && (apple->y() <= 0 || apple->body()->velocity().y < 0); ++steps) {
     last = {apple->x(), apple->y()};
     s.run(1);
   }
+  ASSERT_LT(steps, 200) << "the shot never came down";
   Vec2 now{apple->x(), apple->y()};
   double range = last.x + (now.x - last.x) * (0 - last.y) / (now.y - last.y);
   double ideal = speed * speed * std::sin(2 * -angle) / s.world().gravity().y;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -34,6 +36,35 @@ TEST(CommandLine, RefusesBadInput) {
     auto r = rt::parseCommandLine(args);
     EXPECT_FALSE(r.ok) << args[0];
     EXPECT_EQ(r.error, error);
+  }
+}
+
+// Every option the parser takes has a line of its own in the help, with words after the option.
+TEST(CommandLine, TheHelpDescribesEveryOption) {
+  const std::vector<std::vector<std::string>> options = {
+      {"--headless"},   {"--frames", "3"},         {"--seed", "7"},        {"--script", "s.txt"},
+      {"--screenshot", "o.png"}, {"--user-dir", "u"}, {"--data-dir", "d"},  {"--windowed"},
+      {"--fullscreen"}, {"--renderer", "null"},    {"--help"},             {"-h"}};
+  const std::string help = rt::usage("pogglewood");
+  for (auto& args : options) {
+    auto r = rt::parseCommandLine(args);
+    ASSERT_TRUE(r.ok) << args[0] << ": " << r.error;
+    std::istringstream lines(help);
+    std::string line;
+    bool described = false;
+    while (std::getline(lines, line)) {
+      std::istringstream words(line);
+      std::string word;
+      bool named = false;
+      int after = 0;
+      while (words >> word) {
+        if (named) ++after;
+        if (word == args[0] || word == args[0] + ",") named = true;
+      }
+      // The option, its value's name, and at least three words of help.
+      if (line.starts_with("  ") && named && after >= static_cast<int>(args.size()) + 2) described = true;
+    }
+    EXPECT_TRUE(described) << args[0] << " has no line of help in:\n" << help;
   }
 }
 

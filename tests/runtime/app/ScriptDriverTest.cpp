@@ -11,6 +11,7 @@
 #include "runtime/display/TouchEvent.h"
 #include "runtime/render/NullRenderBackend.h"
 #include "runtime/render/Renderer.h"
+#include "support/TempFolder.h"
 
 namespace rt {
 namespace {
@@ -146,8 +147,8 @@ TEST(ScriptDriver, AScriptedTapReachesTheRightObject) {
 TEST(Application, RunsAScriptHeadlessAndFailsOnABadOne) {
   Runtime::reset();
   namespace fs = std::filesystem;
-  fs::path dir = fs::path(::testing::TempDir()) / "script_app";
-  fs::create_directories(dir);
+  testsupport::TempFolder folder;
+  const fs::path& dir = folder.path();
   std::ofstream(dir / "good.txt") << "wait 2\nscreenshot " << (dir / "mid.png").string() << "\nquit\n";
   std::ofstream(dir / "bad.txt") << "wait 1\ntap x y\n";
   Log::instance().setCapture(true);

@@ -2,6 +2,7 @@
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Quad.h"
+#include "support/TempFolder.h"
 
 namespace rt {
 namespace {
@@ -43,13 +44,14 @@ TEST(BitmapData, DrawsBitmapsAndDisplayObjectsThroughAMatrix) {
 TEST(BitmapData, PngRoundTripAndUnreadableFiles) {
   BitmapData bmp(3, 2, true, 0);
   bmp.setPixel32(1, 1, 0xFF336699);
-  std::string path = ::testing::TempDir() + "bitmap_roundtrip.png";
+  testsupport::TempFolder folder;
+  std::string path = folder / "bitmap_roundtrip.png";
   ASSERT_TRUE(bmp.savePng(path));
   auto back = BitmapData::fromFile(path);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->width(), 3);
   EXPECT_EQ(back->getPixel32(1, 1), 0xFF336699u);
-  EXPECT_EQ(BitmapData::fromFile(::testing::TempDir() + "missing.png"), nullptr);
+  EXPECT_EQ(BitmapData::fromFile(folder / "missing.png"), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "TestTextures.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/TextureAtlas.h"
+#include "support/TempFolder.h"
 
 namespace rt {
 namespace {
@@ -70,8 +71,8 @@ TEST(TextureAtlas, MalformedDescriptionsLeaveAnEmptyAtlasAndSayWhy) {
 
 TEST(TextureAtlas, ReadsItsXmlAndThePageBesideIt) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::path(::testing::TempDir()) / "atlas_files";
-  fs::create_directories(dir);
+  testsupport::TempFolder folder;
+  const fs::path& dir = folder.path();
   BitmapData page(32, 16, true, 0);
   page.fillRect({16, 0, 16, 16}, 0xFF00FF00);
   ASSERT_TRUE(page.savePng((dir / "page.png").string()));

@@ -111,7 +111,9 @@ TEST_F(LocalStoreTest, SavesNeverWriteThroughALinkPlantedNextToTheStore) {
   rt::LocalStore::closeAll();
   EXPECT_EQ(rt::LocalStore::open("linked")->get("a"), 1);
   for (auto& e : fs::directory_iterator(dir))
-    if (!e.is_symlink()) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    if (!e.is_symlink()) {
+      EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    }
 }
 
 TEST_F(LocalStoreTest, AFailedSaveLogsAndReturnsFalse) {

@@ -55,7 +55,9 @@ TEST_F(ReadFileTest, OnlyRegularFilesUpToTheCapAreRead) {
     std::string text = "old", why;
     EXPECT_EQ(rt::readFile((dir / c.name).string(), text, &why), c.ok) << c.name;
     EXPECT_EQ(why, c.why) << c.name;
-    if (c.ok) EXPECT_EQ(text, "text") << c.name;
+    if (c.ok) {
+      EXPECT_EQ(text, "text") << c.name;
+    }
   }
 }
 

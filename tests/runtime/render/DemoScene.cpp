@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "runtime/core/Runtime.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Quad.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/SdlRenderBackend.h"
 
 namespace rt::testing {
 
@@ -100,6 +103,15 @@ DemoScene buildDemoScene(Stage& stage) {
   scene.text->setPosition(232, 60);
   stage.addChild(scene.text);
   return scene;
+}
+
+std::shared_ptr<BitmapData> renderDemoScene(const std::function<void(DemoScene&)>& change) {
+  Runtime::reset();
+  Renderer renderer(SdlRenderBackend::forSurface(1364, 768), 1364, 768);
+  DemoScene scene = buildDemoScene(renderer.stage());
+  if (change) change(scene);
+  renderer.start();
+  return renderer.screenshot();
 }
 
 }  // namespace rt::testing

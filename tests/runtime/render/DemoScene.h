@@ -1,8 +1,10 @@
 #pragma once
 // A small scene for the renderer tests: rotated images, a clip, a button and
 // Cyrillic text on a gradient, all from textures drawn here.
+#include <functional>
 #include <memory>
 
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
@@ -20,5 +22,8 @@ struct DemoScene {
 
 // Fills the stage (1364 x 768) with the scene.
 DemoScene buildDemoScene(Stage& stage);
+
+// The scene drawn by the software renderer on a fresh runtime, after `change` (if any) has altered it.
+std::shared_ptr<BitmapData> renderDemoScene(const std::function<void(DemoScene&)>& change = {});
 
 }  // namespace rt::testing

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "DemoScene.h"
 #include "runtime/core/Runtime.h"
@@ -13,11 +15,11 @@
 namespace rt {
 namespace {
 
-// Draws the demo scene in a real window with the accelerated renderer and
-// writes what the window shows. Needs a display: run it under xvfb-run with
-// POGGLEWOOD_WINDOW_TEST=1 (and SDL_VIDEODRIVER=x11); skipped otherwise.
+// Draws the demo scene in a real window with the accelerated renderer and compares what the window shows
+// with the software renderer's golden image. Needs a display: the suite runs it under xvfb-run (the
+// window_scene test); the test programs leave it out of their own list.
 TEST(WindowScene, TheWindowDrawsTheDemoScene) {
-  if (!std::getenv("POGGLEWOOD_WINDOW_TEST")) GTEST_SKIP() << "set POGGLEWOOD_WINDOW_TEST=1 under a display";
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (ctest runs it under xvfb-run)";
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   SDL_Window* window = SDL_CreateWindow("display", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1364, 768, 0);
   ASSERT_NE(window, nullptr) << SDL_GetError();
@@ -29,7 +31,7 @@ TEST(WindowScene, TheWindowDrawsTheDemoScene) {
     SDL_GetRendererInfo(backend->renderer(), &info);
     std::printf("renderer: %s\n", info.name);
     Renderer renderer(std::move(backend), 1364, 768);
-    testing::buildDemoScene(renderer.stage());
+    testing::DemoScene scene = testing::buildDemoScene(renderer.stage());
     renderer.start();
     for (int i = 0; i < 3; ++i) {
       SDL_PumpEvents();
@@ -37,16 +39,44 @@ TEST(WindowScene, TheWindowDrawsTheDemoScene) {
     }
     auto shot = renderer.screenshot();
     ASSERT_NE(shot, nullptr);
-    std::string out = ::testing::TempDir() + "window_scene.png";
-    ASSERT_TRUE(shot->savePng(out));
-    std::printf("written: %s\n", out.c_str());
-    // Pixels in the middle of flat areas match the software renderer's.
     auto golden = BitmapData::fromFile(std::string(POGGLEWOOD_FIXTURES) + "/display/demo_scene.png");
     ASSERT_NE(golden, nullptr);
-    for (auto [x, y] : {std::pair{30, 700}, {680, 380}, {680, 520}, {20, 20}}) {
-      std::uint32_t a = shot->getPixel32(x, y), b = golden->getPixel32(x, y);
-      for (int s : {0, 8, 16}) EXPECT_NEAR(int((a >> s) & 0xFF), int((b >> s) & 0xFF), 12) << x << "," << y;
+    ASSERT_EQ(shot->width(), golden->width());
+    ASSERT_EQ(shot->height(), golden->height());
+    // Every pixel within 12 levels of the golden image, except at the edges of the turned and scaled
+    // pictures, which the window's renderer filters and the software one samples: there at most 4 % of the
+    // pixels of each picture's box may be further off.
+    auto near = [](std::uint32_t a, std::uint32_t b) {
+      for (int s : {0, 8, 16})
+        if (std::abs(int((a >> s) & 0xFF) - int((b >> s) & 0xFF)) > 12) return false;
+      return true;
+    };
+    std::vector<Rectangle> boxes = {scene.leftImage->getBounds(nullptr), scene.rightImage->getBounds(nullptr)};
+    std::vector<long> inBox(boxes.size(), 0), offInBox(boxes.size(), 0);
+    long off = 0;
+    for (int y = 0; y < shot->height(); ++y)
+      for (int x = 0; x < shot->width(); ++x) {
+        bool same = near(shot->getPixel32(x, y), golden->getPixel32(x, y));
+        std::size_t box = 0;
+        while (box < boxes.size() && !boxes[box].contains(x + 0.5, y + 0.5)) ++box;
+        if (box < boxes.size()) {
+          ++inBox[box];
+          offInBox[box] += !same;
+        } else {
+          off += !same;
+        }
+      }
+    std::printf("pixels off by more than 12: %ld outside the pictures, %ld and %ld of %ld and %ld in them\n", off,
+                offInBox[0], offInBox[1], inBox[0], inBox[1]);
+    bool matches = off == 0;
+    for (std::size_t box = 0; box < boxes.size(); ++box) {
+      EXPECT_GT(inBox[box], 1000) << "picture " << box;
+      EXPECT_LE(offInBox[box], inBox[box] * 4 / 100) << "picture " << box;
+      matches = matches && offInBox[box] <= inBox[box] * 4 / 100;
     }
+    const std::string actual = std::string(POGGLEWOOD_BIN_DIR) + "/window_scene_actual.png";
+    if (!matches) shot->savePng(actual);
+    EXPECT_EQ(off, 0) << "the window's frame is in " << actual;
   }
   SDL_DestroyWindow(window);
   SDL_Quit();

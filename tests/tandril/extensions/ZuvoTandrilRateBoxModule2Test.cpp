@@ -117,7 +117,9 @@ TEST_F(RateBox, CountsLaunchesAcrossRestartsAndSetsThePromptUpFromTheThird) {
           ZuvoTandrilRateBoxModule2::instance().ini();
           EXPECT_EQ(opened(), n);
           EXPECT_EQ(ZuvoTandrilRateBoxModule2::instance().available(), n == 3);
-          if (n == 3) EXPECT_EQ(fake->settings.store, RateBoxExtension::STORE_GOOGLE_PLAY);
+          if (n == 3) {
+            EXPECT_EQ(fake->settings.store, RateBoxExtension::STORE_GOOGLE_PLAY);
+          }
         },
         testsupport::kAndroidSystem))
         << n;

@@ -16,7 +16,9 @@ std::shared_ptr<pugi::xml_document> gameForms() {
   auto doc = std::make_shared<pugi::xml_document>();
   auto file = embeddedFile("forms.xml");
   EXPECT_TRUE(file.has_value());
-  if (file) EXPECT_TRUE(doc->load_buffer(file->data(), file->size()));
+  if (file) {
+    EXPECT_TRUE(doc->load_buffer(file->data(), file->size()));
+  }
   return doc;
 }
 
@@ -52,7 +54,9 @@ TEST_P(GameFormDefinitions, NameTheirClassTemplateAndItems) {
   for (auto& item : form.structure()) {
     bool button = item.name().find("_btn") != std::string::npos || item.name() == "google" ||
                   item.name() == "ios" || item.name() == "logo";
-    if (button) EXPECT_EQ(item.sound(), "AssetsMedia11") << item.name();
+    if (button) {
+      EXPECT_EQ(item.sound(), "AssetsMedia11") << item.name();
+    }
     if (item.fontSize()) {
       EXPECT_EQ(item.fontName(), "Rumpelstiltskin Regular") << item.name();
       EXPECT_EQ(item.fontColor(), 0xFFFFFFu) << item.name();

@@ -152,7 +152,9 @@ TEST_F(Widgets, TheBusyOverlayWaitsFiveFramesFadesInOverTenAndTurnsOnceEveryThir
   EXPECT_EQ(busy->parent(), nullptr);
   double stopped = busy->image() ? busy->image()->rotation() : 0;
   h.frames(3);
-  if (busy->image()) EXPECT_DOUBLE_EQ(busy->image()->rotation(), stopped);
+  if (busy->image()) {
+    EXPECT_DOUBLE_EQ(busy->image()->rotation(), stopped);
+  }
 }
 
 TEST(BusyOverlay, BuiltBeforeAStageExistsItStaysEmptyAndDisposes) {

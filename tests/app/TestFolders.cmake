@@ -1,0 +1,18 @@
+# The suite's own temporary and home folders (FOLDERS, separated by |). ACTION=make empties them before the
+# tests; ACTION=check fails when a test left anything in them.
+string(REPLACE "|" ";" folders "${FOLDERS}")
+if(ACTION STREQUAL "make")
+  file(REMOVE_RECURSE ${folders})
+  file(MAKE_DIRECTORY ${folders})
+  return()
+endif()
+set(left "")
+foreach(folder ${folders})
+  file(GLOB_RECURSE found LIST_DIRECTORIES true "${folder}/*")
+  list(APPEND left ${found})
+endforeach()
+if(left)
+  list(SORT left)
+  list(JOIN left "\n  " listed)
+  message(FATAL_ERROR "tests left behind:\n  ${listed}")
+endif()
