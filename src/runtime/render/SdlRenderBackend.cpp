@@ -136,8 +136,20 @@ void SdlRenderBackend::drawTriangles(TextureSource* texture, BlendMode blend, bo
     bool quads = true;
     for (int i = 0; i < indexCount && quads; ++i) quads = indices[i] == i / 6 * 4 + kQuad[i % 6];
     if (quads) {
-      for (int q = 0; q < vertexCount / 4; ++q)
-        if (!copyQuad(tex, vertices + q * 4)) drawGeometry(tex, vertices + q * 4, 4, kQuad, 6);
+      static constexpr int kFirst[] = {0, 1, 2}, kSecond[] = {1, 3, 2};
+      for (int q = 0; q < vertexCount / 4; ++q) {
+        const Vertex* quad = vertices + q * 4;
+        if (copyQuad(tex, quad)) continue;
+        // SDL's software renderer copies a pair of triangles that forms an
+        // upright rectangle, mirroring a picture turned by a quarter: such a
+        // quad goes as two single triangles.
+        if (quarterTurned(quad)) {
+          drawGeometry(tex, quad, 4, kFirst, 3);
+          drawGeometry(tex, quad, 4, kSecond, 3);
+        } else {
+          drawGeometry(tex, quad, 4, kQuad, 6);
+        }
+      }
       return;
     }
   }
@@ -157,6 +169,11 @@ void SdlRenderBackend::drawGeometry(void* texture, const Vertex* vertices, int v
 
 void SdlRenderBackend::check(int result, const char* what) const {
   if (errorChecking_ && result < 0) log(std::string("Error: drawing ") + what + " failed: " + SDL_GetError());
+}
+
+bool SdlRenderBackend::quarterTurned(const Vertex* v) {
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  return same(v[0].x, v[1].x) && same(v[2].x, v[3].x) && same(v[0].y, v[2].y) && same(v[1].y, v[3].y);
 }
 
 bool SdlRenderBackend::copyQuad(void* texture, const Vertex* v) {

@@ -45,6 +45,8 @@ class SdlRenderBackend : public RenderBackend {
   void* textureFor(TextureSource& source);
   // One unrotated textured quad as a plain copy; false when the quad is not one.
   bool copyQuad(void* texture, const Vertex* quad);
+  // Corners (painter's order) of an upright rectangle whose picture is turned by a quarter.
+  static bool quarterTurned(const Vertex* quad);
   void drawGeometry(void* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   // With error checking on, logs a failed SDL call (result below 0).
   void check(int result, const char* what) const;
