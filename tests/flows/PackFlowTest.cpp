@@ -40,17 +40,11 @@ bool runUntil(GameScreens& s, int limit, Done done) {
 
 class PackFlow : public ::testing::Test {
  protected:
-  PackFlow() : s("game_full", "Desktop", nullptr, true) {
+  PackFlow() : s("game_full", "Desktop", nullptr, true), touch(rt::ScriptDriver::stageTouch(s.g.renderer->stage())) {
     tandril::ZuvoTandrilGameFramework::instance().addEventListener(
         tandril::ZuvoTandrilGameFrameworkEvent::GATE_FINISH, [this](rt::Event&) { ++gatesFinished; });
   }
 
-  void touch(rt::TouchPhase phase, double x, double y) {
-    rt::Stage& stage = s.g.renderer->stage();
-    double sx = stage.stageWidth() / rt::ScriptDriver::kDesignWidth;
-    double sy = stage.stageHeight() / rt::ScriptDriver::kDesignHeight;
-    stage.touchProcessor().enqueue(rt::TouchProcessor::kMouseId, phase, x * sx, y * sy);
-  }
 
   // Plays the open level to its outcome: true when it was won.
   bool playLevel(std::uint32_t level, game::states::BaseLevelState& state) {
@@ -71,7 +65,7 @@ class PackFlow : public ::testing::Test {
       return *won == 1;
     }
     rt::ScriptDriver::Hooks hooks;
-    hooks.touch = [this](rt::TouchPhase phase, double x, double y) { touch(phase, x, y); };
+    hooks.touch = touch;
     hooks.locate = [this](const std::string& name) { return locateLevelObject(s.g.renderer->stage(), name); };
     rt::ScriptDriver driver(std::move(hooks));
     if (!driver.load(solutionOf(level))) {
@@ -88,6 +82,7 @@ class PackFlow : public ::testing::Test {
   }
 
   GameScreens s;
+  decltype(rt::ScriptDriver::Hooks::touch) touch;  // design-space touches for the scripts and the bot
   int gatesFinished = 0;
 };
 

@@ -240,12 +240,7 @@ int main(int argc, char** argv) {
   });
 
   rt::ScriptDriver::Hooks hooks;
-  hooks.touch = [renderer](rt::TouchPhase phase, double x, double y) {
-    rt::Stage& stage = renderer->stage();
-    double sx = stage.stageWidth() / rt::ScriptDriver::kDesignWidth;
-    double sy = stage.stageHeight() / rt::ScriptDriver::kDesignHeight;
-    stage.touchProcessor().enqueue(rt::TouchProcessor::kMouseId, phase, x * sx, y * sy);
-  };
+  hooks.touch = rt::ScriptDriver::stageTouch(renderer->stage());
   hooks.locate = [renderer](const std::string& name) { return locateLevelObject(renderer->stage(), name); };
   hooks.screenshot = [renderer](const std::string& file) { return renderer->saveScreenshot(file); };
   rt::ScriptDriver driver(hooks);

@@ -147,12 +147,7 @@ bool Application::startScript() {
   if (!options_.script) return true;
   Renderer* r = renderer_.get();
   ScriptDriver::Hooks hooks;
-  hooks.touch = [r](TouchPhase phase, double x, double y) {
-    Stage& stage = r->stage();
-    // The design space is the stage's logical space.
-    double sx = stage.stageWidth() / ScriptDriver::kDesignWidth, sy = stage.stageHeight() / ScriptDriver::kDesignHeight;
-    stage.touchProcessor().enqueue(TouchProcessor::kMouseId, phase, x * sx, y * sy);
-  };
+  hooks.touch = ScriptDriver::stageTouch(r->stage());
   hooks.key = [this](const std::string& name) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;

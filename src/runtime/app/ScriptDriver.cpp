@@ -6,9 +6,18 @@
 #include <sstream>
 
 #include "runtime/core/Log.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TouchProcessor.h"
 #include "runtime/io/AtomicFile.h"
 
 namespace rt {
+
+decltype(ScriptDriver::Hooks::touch) ScriptDriver::stageTouch(Stage& stage) {
+  return [&stage](TouchPhase phase, double x, double y) {
+    double sx = stage.stageWidth() / kDesignWidth, sy = stage.stageHeight() / kDesignHeight;
+    stage.touchProcessor().enqueue(TouchProcessor::kMouseId, phase, x * sx, y * sy);
+  };
+}
 
 namespace {
 bool number(const std::string& s, double& out) {

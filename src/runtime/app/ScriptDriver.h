@@ -24,6 +24,8 @@
 
 namespace rt {
 
+class Stage;
+
 class ScriptDriver {
  public:
   static constexpr double kDesignWidth = 1364;
@@ -41,6 +43,8 @@ class ScriptDriver {
   using Command = std::function<bool(const std::vector<std::string>& args)>;
 
   explicit ScriptDriver(Hooks hooks) : hooks_(std::move(hooks)) {}
+  // A touch hook that plays design-space touches as the stage's mouse pointer.
+  static decltype(Hooks::touch) stageTouch(Stage& stage);
   // Replaces the locate hook (the program knows its objects only once it runs).
   void locate(decltype(Hooks::locate) hook) { hooks_.locate = std::move(hook); }
 
