@@ -1,8 +1,11 @@
 #include "forms/GameSelectLevelForm.h"
 
+#include <algorithm>
+
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "forms/PortalNavigation.h"
 #include "games/GameEngine.h"
+#include "runtime/render/Renderer.h"
 #include "tandril/ZuvoTandrilGameFramework.h"
 #include "tandril/extensions/ZuvoTandrilGameCenterModule.h"
 
@@ -10,6 +13,8 @@ namespace forms {
 
 namespace {
 tandril::ZuvoTandrilGameFramework& framework() { return tandril::ZuvoTandrilGameFramework::instance(); }
+// The grid keeps this far from the visible edges when it has to shrink.
+constexpr double GRID_MARGIN = 10;
 }  // namespace
 
 void GameSelectLevelForm::formOpened() {
@@ -24,6 +29,33 @@ void GameSelectLevelForm::formOpened() {
     if (auto button = getFormButtonByName(name)) button->setVisible(!android);
   for (const char* name : {"ios", "google", "update_btn"}) hideButton(name);
   for (const char* name : {"ads", "line"}) hideImage(name);
+
+  const auto& grid = gameContainer();
+  _gridBounds = grid->getBounds(grid.get());
+  _gridX = grid->x();
+  _gridY = grid->y();
+  fitGrid();
+  if (rt::Renderer* renderer = framework().tandril())
+    _viewPortSlot = renderer->viewPortChanged().add([this, token] {
+      if (!token.expired() && _engine) fitGrid();
+    });
+}
+
+void GameSelectLevelForm::fitGrid() {
+  auto& addons = ZuvoTandrilGameFrameworkAddons::instance();
+  const auto& grid = gameContainer();
+  double top = addons.top(), bottom = addons.bottom(), left = addons.left(), right = addons.right();
+  const rt::Rectangle& g = _gridBounds;
+  bool fits = g.y + _gridY >= top && g.y + g.height + _gridY <= bottom && g.x + _gridX >= left &&
+              g.x + g.width + _gridX <= right;
+  if (fits || g.width <= 0 || g.height <= 0) {
+    grid->setScale(1);
+    grid->setPosition(_gridX, _gridY);
+    return;
+  }
+  double scale = std::min({1.0, (bottom - top - 2 * GRID_MARGIN) / g.height, (right - left - 2 * GRID_MARGIN) / g.width});
+  grid->setScale(scale);
+  grid->setPosition((left + right) / 2 - scale * (g.x + g.width / 2), (top + bottom) / 2 - scale * (g.y + g.height / 2));
 }
 
 // The template's store and update buttons and its pictures "ads" and "line"
@@ -63,6 +95,7 @@ void GameSelectLevelForm::formAction(const std::string& value) {
 }
 
 void GameSelectLevelForm::formClosed() {
+  if (rt::Renderer* renderer = framework().tandril()) renderer->viewPortChanged().remove(_viewPortSlot);
   if (!_engine) return;
   _engine->removeEventListener(GameSelectLevelEngine::SELECT_LEVEL, _selectListener);
   _engine->dispose();

@@ -47,6 +47,7 @@ void GameSelectLevelItem::build(const rt::ContainerPtr& container,
   if (!pictures.empty()) {
     _status = std::make_shared<rt::MovieClip>(pictures);
     _status->stop();
+    _status->setPosition(-PICTURE_MARGIN, -PICTURE_MARGIN);
   }
 
   _txtNumber = std::make_shared<rt::TextField>(45, 45, games::GameEngine::getNumberFormat(number),

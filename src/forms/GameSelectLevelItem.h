@@ -28,6 +28,9 @@ class GameSelectLevelItem : public rt::Sprite {
   static constexpr const char* PACK_PICTURES = "AssetFormSelectLevelItemInfoPack";
   static constexpr const char* BONUS_PICTURES = "AssetFormSelectLevelItemInfoBonus";
   static constexpr const char* CLICK_SOUND = "AssetsMedia11";
+  // The pictures reach this far left of and above the item, so that the number's
+  // badge can enclose the number text, which starts left of and above the item.
+  static constexpr double PICTURE_MARGIN = 6;
 
   // Builds the item at the slot and adds it to the container.
   static std::shared_ptr<GameSelectLevelItem> create(std::uint32_t pack, std::uint32_t level,

@@ -268,11 +268,22 @@ def gate():
 
 # Level selection items -------------------------------------------------------------------------
 
+# The item's picture stands at (-ITEM_MARGIN, -ITEM_MARGIN) in the item, so that the number badge
+# can reach left of and above the item's origin, where the number text (45 x 45 at (-3, -3)) lies.
+ITEM_MARGIN = 6
+ITEM_SIZE = 106 + ITEM_MARGIN
+# The badge in item coordinates: centred on the number text's box, wide enough for two digits.
+BADGE = (-5, 2, 49, 38)
+
+
 def _tile(d, kind):
-    """kind: 'locked', 'pack' or 'bonus'."""
+    """kind: 'locked', 'locked_bonus', 'pack' or 'bonus'."""
     out = []
     if kind == "locked":
         top, bot = lighter(ROCK, 0.25), ROCK_SHADE
+    elif kind == "locked_bonus":
+        # a locked diving level keeps its water look, dimmed
+        top, bot = mix(lighter(WATER_TOP, 0.2), ROCK, 0.35), mix(WATER_DEEP, ROCK_SHADE, 0.3)
     elif kind == "bonus":
         top, bot = lighter(WATER_TOP, 0.35), WATER_DEEP
     else:
@@ -282,18 +293,17 @@ def _tile(d, kind):
     out.append(rect(20, 18, 70, 10, 5, "#FFFFFF", sw=0, extra='opacity="0.35"'))
     if kind == "pack":
         out.append(line_path("M26 80 C44 76 64 84 86 78", WOOD_GRAIN, 2, 'opacity="0.6"'))
-    if kind == "bonus":
+    if kind in ("bonus", "locked_bonus"):
         for x, y, r in ((80, 34, 5), (86, 48, 3.5), (26, 84, 4)):
-            out.append(circle(x, y, r, "none", 2, 'stroke="#FFFFFF" opacity="0.8"'))
+            out.append(circle(x, y, r, "none", 2, 'stroke="#FFFFFF" opacity="%s"' % ("0.8" if kind == "bonus" else "0.5")))
     return "".join(out)
 
 
-def _badge(d, locked):
-    # the number badge: the level number (grey text) is drawn by code over it
-    c = "#E6E2DC" if locked else "#FFFFFF"
-    edge = GREY if locked else CREAM_SHADE
-    return (rect(1.5, 1.5, 40, 38, 14, d.lin(c, edge, stops=[(0, c), (0.6, c), (1, edge)]), SW)
-            + rect(8, 5, 22, 5, 2.5, "#FFFFFF", sw=0, extra='opacity="0.8"'))
+def _badge(d):
+    # the number badge: the level number (grey text, drawn by code) reads best on white
+    x, y, w, h = BADGE
+    return (rect(x, y, w, h, h / 2, d.lin("#FFFFFF", CREAM_SHADE, stops=[(0, "#FFFFFF"), (0.7, "#FFFFFF"), (1, CREAM_SHADE)]), SW)
+            + rect(x + 10, y + 4, w - 20, 4, 2, "#FFFFFF", sw=0, extra='opacity="0.8"'))
 
 
 def _paw(cx, cy, s, color="#FFFFFF", opacity=0.9):
@@ -321,22 +331,25 @@ def level_item_frames(bonus):
     prefix = "AssetFormSelectLevelItemInfo" + ("Bonus" if bonus else "Pack")
     out = {}
     for i in range(6):
-        d = Doc(106, 106)
+        d = Doc(ITEM_SIZE, ITEM_SIZE)
+        parts = []
         if i == 0:
-            d.add(_tile(d, "locked"))
-            d.add(_lock(d, 57, 52))
+            parts.append(_tile(d, "locked_bonus" if bonus else "locked"))
+            parts.append(_lock(d, 57, 52))
         else:
-            d.add(_tile(d, "bonus" if bonus else "pack"))
+            parts.append(_tile(d, "bonus" if bonus else "pack"))
             cy = 50 if i >= 2 else 56
-            d.add(_porthole(d, 57, cy) if bonus else _paw(57, cy, 1.05))
+            parts.append(_porthole(d, 57, cy) if bonus else _paw(57, cy, 1.05))
             if i >= 2:
                 won = i - 2
                 for k, x in enumerate((33, 55, 77)):
                     if k < won:
-                        d.add(star(d, x, 84, 11, 2.2, gloss=False))
+                        parts.append(star(d, x, 84, 11, 2.2, gloss=False))
                     else:
-                        d.add(path(rounded_poly(star_points(x, 84, 10, 5), 1.5), darker(CREAM_SHADE, 0.3), 2, 'opacity="0.9"'))
-        d.add(_badge(d, i == 0))
+                        parts.append(path(rounded_poly(star_points(x, 84, 10, 5), 1.5), darker(CREAM_SHADE, 0.3), 2, 'opacity="0.9"'))
+        parts.append(_badge(d))
+        # drawn in item coordinates
+        d.add(group("".join(parts), "translate(%s %s)" % (ITEM_MARGIN, ITEM_MARGIN)))
         out["%s%04d" % (prefix, i + 1)] = d
     return out
 

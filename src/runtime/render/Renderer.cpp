@@ -78,6 +78,12 @@ void Renderer::setEnableErrorChecking(bool on) {
   if (backend_) backend_->setErrorChecking(on);
 }
 
+void Renderer::setViewPort(const Rectangle& r) {
+  if (r == viewPort_) return;
+  viewPort_ = r;
+  viewPortChanged_.dispatch();
+}
+
 double Renderer::contentScale() const {
   return stage_->stageWidth() > 0 ? viewPort_.width / stage_->stageWidth() : 1;
 }

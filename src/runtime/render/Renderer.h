@@ -42,7 +42,8 @@ class Renderer {
 
   // The viewport in output pixels; the content scale is its width over the stage width.
   const Rectangle& viewPort() const { return viewPort_; }
-  void setViewPort(const Rectangle& r) { viewPort_ = r; }
+  // Raises viewPortChanged when the rectangle differs from the one before.
+  void setViewPort(const Rectangle& r);
   double contentScale() const;
 
   void start();
@@ -89,6 +90,8 @@ class Renderer {
   Signal<>& contextLost() { return contextLost_; }
   // The output (window) changed size: width, height in pixels.
   Signal<int, int>& outputResized() { return outputResized_; }
+  // The viewport was set to another rectangle (so the visible edges moved).
+  Signal<>& viewPortChanged() { return viewPortChanged_; }
 
   // The last drawn pixels (null with the null backend).
   std::shared_ptr<BitmapData> screenshot();
@@ -121,6 +124,7 @@ class Renderer {
   Signal<> contextError_;
   Signal<> contextLost_;
   Signal<int, int> outputResized_;
+  Signal<> viewPortChanged_;
   Runtime* runtime_;
   SlotId animationSlot_ = 0;
   SlotId drawSlot_ = 0;

@@ -62,6 +62,7 @@ void ZuvoTandrilGameFrameworkAbstractForm::ini(ContainerPtr formLayer, structure
   formOpened();
   if (_bFormDisposed) return;
 
+  watchViewPort();
   rt::LifeToken token = lifeToken();
   _formOpenListener = framework.addEventListener(Event::FORM_OPEN, [this, token](rt::Event& e) {
     if (!token.expired()) handlerOtherFormOpen(e);
@@ -76,6 +77,16 @@ void ZuvoTandrilGameFrameworkAbstractForm::ini(ContainerPtr formLayer, structure
     }
   }
   formConstructed();
+}
+
+// A resize or a refit after activation moves the visible edges while the screen is open.
+void ZuvoTandrilGameFrameworkAbstractForm::watchViewPort() {
+  rt::Renderer* renderer = ZuvoTandrilGameFramework::instance().tandril();
+  if (!renderer || _arrAnchored.empty()) return;
+  rt::LifeToken token = lifeToken();
+  _viewPortSlot = renderer->viewPortChanged().add([this, token] {
+    if (!token.expired() && !_bFormDisposed) anchorAll();
+  });
 }
 
 rt::ButtonPtr ZuvoTandrilGameFrameworkAbstractForm::getFormButtonByName(const std::string& name) const {
@@ -229,8 +240,11 @@ void ZuvoTandrilGameFrameworkAbstractForm::dispodeForm(rt::Record value) {
   framework.removeEventListener(Event::FORM_OPEN, _formOpenListener);
   if (auto stage = _nativeStage.lock()) stage->removeEventListener(rt::native::NativeStage::CLICK, _nativeClickListener);
 
-  if (rt::Renderer* renderer = framework.tandril())
+  if (rt::Renderer* renderer = framework.tandril()) {
     for (auto& movie : _arrMovies) renderer->stage().animationClock().remove(movie.get());
+    renderer->viewPortChanged().remove(_viewPortSlot);
+  }
+  _arrAnchored.clear();
 
   removeButtonListeners();
   auto drop = [](auto& list) {

@@ -5,14 +5,17 @@
 // background and the opening animation), shows it, announces it on the hub,
 // calls `formOpened`, and only then `formConstructed`, the subclass's own
 // construction. A screen that is not a popup closes every other open screen
-// when it opens; a popup leaves by `close`.
+// when it opens; a popup leaves by `close`. Elements anchored to a visible
+// edge are placed again whenever the renderer's viewport changes.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/Record.h"
+#include "runtime/core/Signal.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Image.h"
@@ -93,6 +96,14 @@ class ZuvoTandrilGameFrameworkAbstractForm : public rt::Sprite {
   void iniFormElement(const VirtualNode& node, const structure::FormItem& item);
   void placeElement(const rt::DisplayObjectPtr& element, const VirtualNode& node,
                     const structure::FormItem& item);
+  // An element with its distances from the visible edges, as its item gives them.
+  struct Anchored {
+    std::weak_ptr<rt::DisplayObject> element;
+    std::optional<double> top, bottom, left, right;
+  };
+  static void anchor(rt::DisplayObject& element, const Anchored& edges);
+  void anchorAll();
+  void watchViewPort();
   void addButtonListeners(const rt::ButtonPtr& button, const structure::FormItem& item);
   void removeButtonListeners();
   void openPopup();
@@ -117,6 +128,8 @@ class ZuvoTandrilGameFrameworkAbstractForm : public rt::Sprite {
   std::vector<ui::MultilanguageTextFieldPtr> _arrMultilanguageTextFields;
   // Trigger listeners of each button, in the order of _arrButtons.
   std::vector<std::vector<rt::ListenerId>> _arrButtonListeners;
+  std::vector<Anchored> _arrAnchored;
+  rt::SlotId _viewPortSlot = 0;
   rt::ListenerId _formOpenListener = 0;
   rt::ListenerId _nativeClickListener = 0;
   std::weak_ptr<rt::DisplayObject> _nativeStage;

@@ -137,13 +137,27 @@ void ZuvoTandrilGameFrameworkAbstractForm::placeElement(const rt::DisplayObjectP
   if (!std::isnan(node.scaleX())) element->setScaleX(node.scaleX());
   if (!std::isnan(node.scaleY())) element->setScaleY(node.scaleY());
 
-  auto& platform = ZuvoTandrilGameFrameworkAddons::instance();
-  if (auto v = item.top()) element->setY(roundHalfUp(platform.top() + *v));
-  if (auto v = item.bottom()) element->setY(roundHalfUp(platform.bottom() - *v - element->height()));
-  if (auto v = item.left()) element->setX(roundHalfUp(platform.left() + *v));
-  if (auto v = item.right()) element->setX(roundHalfUp(platform.right() - *v - element->width()));
+  Anchored edges{element, item.top(), item.bottom(), item.left(), item.right()};
+  if (edges.top || edges.bottom || edges.left || edges.right) {
+    anchor(*element, edges);
+    _arrAnchored.push_back(std::move(edges));
+  }
 
   (item.below() ? _spFormContainerBelow : _spFormContainerAbove)->addChild(element);
+}
+
+// Bottom is applied after top and right after left, so they win.
+void ZuvoTandrilGameFrameworkAbstractForm::anchor(rt::DisplayObject& element, const Anchored& edges) {
+  auto& platform = ZuvoTandrilGameFrameworkAddons::instance();
+  if (edges.top) element.setY(roundHalfUp(platform.top() + *edges.top));
+  if (edges.bottom) element.setY(roundHalfUp(platform.bottom() - *edges.bottom - element.height()));
+  if (edges.left) element.setX(roundHalfUp(platform.left() + *edges.left));
+  if (edges.right) element.setX(roundHalfUp(platform.right() - *edges.right - element.width()));
+}
+
+void ZuvoTandrilGameFrameworkAbstractForm::anchorAll() {
+  for (const Anchored& edges : _arrAnchored)
+    if (auto element = edges.element.lock(); element && !element->disposed()) anchor(*element, edges);
 }
 
 }  // namespace tandril::forms
