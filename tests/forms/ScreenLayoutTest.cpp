@@ -75,6 +75,7 @@ const Shape kShapes[] = {
     {"Full1364x768", "game_full", 1364, 768},  {"Kids1364x768", "game_kids", 1364, 768},
     {"Full1024x768", "game_full", 1024, 768},  {"Kids1024x768", "game_kids", 1024, 768},
     {"Full1200x900", "game_full", 1200, 900},  {"Kids1200x900", "game_kids", 1200, 900},
+    {"Full1280x800", "game_full", 1280, 800},  {"Kids1280x800", "game_kids", 1280, 800},
     {"Full1600x600", "game_full", 1600, 600},  {"Kids1600x600", "game_kids", 1600, 600},
     {"Full1920x1080", "game_full", 1920, 1080}, {"Kids1920x1080", "game_kids", 1920, 1080},
 };

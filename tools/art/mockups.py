@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 
-from make_screens import SHOULDER, ARM_PIVOT  # noqa: E402
+from make_screens import SHOULDER, ARM_PIVOT, ITEM_MARGIN  # noqa: E402
 
 ART = os.path.join(ROOT, "assets", "art")
 
@@ -31,7 +31,7 @@ def items():
         name = "AssetFormSelectLevelItemInfo" + ("Bonus" if (i + 1) % 8 == 0 else "Pack")
         frame = [2 + (i % 4), 5, 4, 3, 1, 0, 0, 0][min(i // 5, 7)] if i < 14 else (1 if i == 14 else 0)
         x, y = 158 + c * 134, 118 + r * 112
-        out.append((name + "%04d" % (frame + 1), x, y))
+        out.append((name + "%04d" % (frame + 1), x - ITEM_MARGIN, y - ITEM_MARGIN))
         out.append(("#text", x - 3, y - 3, 45, 45, "%02d" % (i + 1), 26, "#666666", "middle"))
     return out
 
