@@ -28,7 +28,7 @@ void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
 
 // Sets the window (the screen and the native stage) to w x h pixels.
 void resizeWindow(rt::FakePlatform& platform, int w, int h) {
-  platform.screen = {double(w), double(h)};
+  platform.screen = {w, h};
   rt::Renderer::current()->nativeStage().setStageSize(w, h);
 }
 
