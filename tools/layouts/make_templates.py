@@ -183,7 +183,7 @@ def main_menu():
         button("settings_btn", "AssetSettingsBtn", 1010, 560),
         button("facebook_btn", "AssetGameFb", 1264, 624),
         button("twitter_btn", "AssetTw", 0, 624),
-        picture("title", "AssetGameTittle", 466, 44, scale=0.8),
+        picture("title", "AssetGameTittle", 430, 44, scale=0.8),
         screen_hint(),
     ]
 
@@ -201,25 +201,28 @@ def settings():
     ]
 
 
+# The credits texts are word ids: the credits screen adds their Russian and Ukrainian texts
+# (src/forms/GameCreditsForm.cpp); the heading "Credits" is one of the main class's words.
 CREDITS = (
-    "Pogglewood",
+    "Credits",
     "Made with care by\rthe Pogglewood team",
     "Built with SDL2, SDL2_image, SDL2_mixer,\r"
     "SDL2_ttf, Box2D, pugixml, JSON for Modern C++,\r"
-    "zlib, libcurl, stb, librsvg, cairo and DejaVu fonts",
+    "zlib, libcurl, stb, librsvg, cairo and the Comfortaa font",
 )
 
 
 def credits():
+    # The texts stand below the clouds of the meadow, over the far hills.
     return [
         framed("bg", "AssetSelectLevelBg", 0, 0),
-        button("back_btn", "AssetBackBtn", 10, 46),
-        text("txt1", 182, 48, 1000, 44, 50, "center", CREDITS[0]),
-        text("txt2", 182, 98, 1000, 84, 45, "center", CREDITS[1]),
-        text("txt3", 182, 236, 1000, 130, 45, "center", CREDITS[2]),
-        button("nool", "AssetNoolBtn", 362, 560),
-        button("tandril", "AssetTandrilBtn", 582, 560),
-        button("dynor", "AssetDynorBtn", 802, 560),
+        button("back_btn", "AssetBackBtn", 10, 10),
+        text("txt1", 182, 236, 1000, 46, 50, "center", CREDITS[0]),
+        text("txt2", 182, 290, 1000, 88, 45, "center", CREDITS[1]),
+        text("txt3", 182, 392, 1000, 132, 45, "center", CREDITS[2]),
+        button("nool", "AssetNoolBtn", 362, 556),
+        button("tandril", "AssetTandrilBtn", 582, 556),
+        button("dynor", "AssetDynorBtn", 802, 556),
     ]
 
 

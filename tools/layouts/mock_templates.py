@@ -30,7 +30,7 @@ sys.path.insert(0, HERE)
 
 from ttf_metrics import Font, lay_out  # noqa: E402
 
-FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+FONT_FILE = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
 W, H = 1364, 768
 
 # Items and their anchors, as the screen definitions give them.
@@ -150,7 +150,7 @@ class Canvas:
         for i, line in enumerate(lines):
             base = top + i * skip + self.font.ascent(size)
             esc = line.replace("&", "&amp;").replace("<", "&lt;")
-            common = ('font-family="DejaVu Sans" font-weight="bold" font-size="%s" text-anchor="%s" '
+            common = ('font-family="Comfortaa" font-weight="bold" font-size="%s" text-anchor="%s" '
                       'xml:space="preserve"' % (size, anchor))
             if shadow:
                 self.parts.append('<text x="%s" y="%s" %s fill="#000">%s</text>' % (ax + 0.7, base + 0.7, common, esc))
