@@ -121,8 +121,9 @@ def preroll():
     meadow(d)
     d.add(tree(d, 80, 700, 1.7, kind=1))
     d.add(tree(d, 1300, 700, 1.9, kind=2))
-    d.add(shadow(d, 690, 672, 170, 20))
-    d.add(bear_body(d, 690, 330, 1.05, arms=(40, 150), mood="happy", look=(0.3, -0.3)))
-    d.add(apple(d, 548, 488, 0.85))
-    d.add(group(title_art(d), "translate(342 20) scale(0.9)"))
+    # the bear stands low enough that the title's descenders keep clear of its ears
+    d.add(shadow(d, 690, 690, 170, 20))
+    d.add(bear_body(d, 690, 350, 1.05, arms=(40, 150), mood="happy", look=(0.3, -0.3)))
+    d.add(apple(d, 548, 508, 0.85))
+    d.add(group(title_art(d), "translate(360 10) scale(0.86)"))
     return d

@@ -252,15 +252,16 @@ def complete():
     star = 75  # the stars are registered at their centre
     return [
         framed("bg", "AssetCompleteBg", 322, 60),
-        button("continue_btn", "AssetNextBtn", 824, 400),
-        button("more_games_btn", "AssetMoreGames2Btn", 698, 400),
-        button("replay_btn", "AssetReplayBtn", 572, 400),
-        button("back_btn", "AssetBackBtn", 446, 400),
-        button("google", "AssetGooglePlay", 462, 536),
-        button("ios", "AssetAppStore", 692, 536),
-        picture("star2", "AssetStarIcon2", 607 + star, 170 + star, art=(-star, -star), frames=11),
-        picture("star3", "AssetStarIcon2", 767 + star, 190 + star, art=(-star, -star), frames=11),
-        picture("star1", "AssetStarIcon2", 447 + star, 190 + star, art=(-star, -star), frames=11),
+        # the stars and the row of buttons fill the board where the store badges below them are hidden
+        button("continue_btn", "AssetNextBtn", 824, 440),
+        button("more_games_btn", "AssetMoreGames2Btn", 698, 440),
+        button("replay_btn", "AssetReplayBtn", 572, 440),
+        button("back_btn", "AssetBackBtn", 446, 440),
+        button("google", "AssetGooglePlay", 462, 546),
+        button("ios", "AssetAppStore", 692, 546),
+        picture("star2", "AssetStarIcon2", 607 + star, 196 + star, art=(-star, -star), frames=11),
+        picture("star3", "AssetStarIcon2", 767 + star, 216 + star, art=(-star, -star), frames=11),
+        picture("star1", "AssetStarIcon2", 447 + star, 216 + star, art=(-star, -star), frames=11),
     ]
 
 
