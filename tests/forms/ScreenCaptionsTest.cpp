@@ -16,12 +16,14 @@ using testsupport::MenuScreens;
 using testsupport::ScreenShape;
 
 struct Shot {
-  int width;
+  int width, height;
   const char* language;
+  const char* edition = "game_full";
 };
 
 std::string name(const ::testing::TestParamInfo<Shot>& info) {
-  return std::to_string(info.param.width) + "x768_" + info.param.language;
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" + info.param.language +
+         "_" + info.param.edition;
 }
 
 // The caption's box in the button's own coordinates.
@@ -44,7 +46,8 @@ void expectInside(rt::Button& button, double mx, double my) {
 
 class ScreenCaptions : public ::testing::TestWithParam<Shot> {
  protected:
-  ScreenCaptions() : s("game_full", testsupport::kDesktop, true, ScreenShape{GetParam().width, 768}) {
+  ScreenCaptions()
+      : s(GetParam().edition, testsupport::kDesktop, true, ScreenShape{GetParam().width, GetParam().height}) {
     tandril::ZuvoTandrilGameFramework::instance().localisation().language(GetParam().language);
     s.frames(40);
   }
@@ -82,12 +85,22 @@ TEST_P(ScreenCaptions, CreditsTextsAreTranslatedVisibleAndClearOfTheCards) {
   ASSERT_NE(credits, nullptr);
   auto& addons = ZuvoTandrilGameFrameworkAddons::instance();
 
+  auto visible = [&](const rt::Rectangle& r, const std::string& what) {
+    EXPECT_GE(r.x, addons.left()) << what;
+    EXPECT_LE(r.x + r.width, addons.right()) << what;
+    EXPECT_GE(r.y, addons.top()) << what;
+    EXPECT_LE(r.y + r.height, addons.bottom()) << what;
+  };
+  auto back = credits->getFormButtonByName("back_btn");
+  ASSERT_NE(back, nullptr);
+  visible(back->getBounds(credits.get()), "back_btn");
   double cardsTop = 768;
   std::vector<rt::ButtonPtr> cards;
   for (const char* card : {"nool", "tandril", "dynor"}) {
     auto button = credits->getFormButtonByName(card);
     ASSERT_NE(button, nullptr);
     expectInside(*button, 12, 8);
+    visible(button->getBounds(credits.get()), card);
     cardsTop = std::min(cardsTop, button->y());
     cards.push_back(button);
   }
@@ -101,8 +114,7 @@ TEST_P(ScreenCaptions, CreditsTextsAreTranslatedVisibleAndClearOfTheCards) {
     rt::Rectangle text = field->textBounds();
     rt::Rectangle box{field->x() + text.x, field->y() + text.y, text.width, text.height};
     EXPECT_GT(box.width, 0) << name;
-    EXPECT_GE(box.x, addons.left()) << name;
-    EXPECT_LE(box.x + box.width, addons.right()) << name;
+    visible(box, name);
     EXPECT_GE(box.y, above) << name << " overlaps the text above it";
     EXPECT_LE(box.y + box.height, cardsTop) << name << " runs into the platform cards";
     EXPECT_EQ(field->renderedFontSize(), 34) << name << " shrunk: \"" << field->text() << "\"";
@@ -116,8 +128,10 @@ TEST_P(ScreenCaptions, CreditsTextsAreTranslatedVisibleAndClearOfTheCards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, ScreenCaptions,
-                         ::testing::Values(Shot{1364, "ENG"}, Shot{1364, "UKR"}, Shot{1364, "RUS"},
-                                           Shot{1024, "ENG"}, Shot{1024, "UKR"}, Shot{1024, "RUS"}),
+                         ::testing::Values(Shot{1364, 768, "ENG"}, Shot{1364, 768, "UKR"}, Shot{1364, 768, "RUS"},
+                                           Shot{1024, 768, "ENG"}, Shot{1024, 768, "UKR"}, Shot{1024, 768, "RUS"},
+                                           // the kids edition keeps "no_border": an 8:3 window shows y 128 to 640
+                                           Shot{1600, 600, "RUS", "game_kids"}),
                          name);
 
 // The credits screen's back button stands where level selection's does.

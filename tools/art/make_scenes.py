@@ -32,7 +32,8 @@ def meadow(d, variant=0):
     """The calm meadow under the forest shared by the screens."""
     d.add(sky(d, W, H))
     d.add(sun(d, 170, 120, 60))
-    for cx, cy, s, o in ((420, 110, 90, 0.95), (860, 70, 70, 0.9), (1180, 150, 110, 0.95), (640, 210, 55, 0.7)):
+    # the middle of the sky stays clear: the credits texts stand there
+    for cx, cy, s, o in ((420, 110, 90, 0.95), (860, 70, 70, 0.9), (1180, 150, 110, 0.95)):
         d.add(cloud(d, cx, cy, s, o))
     d.add(_far_hills(d, 470, "#A9D8C8", 90, 0.5, outline=0.15))
     for i in range(17):

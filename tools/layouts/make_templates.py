@@ -213,16 +213,17 @@ CREDITS = (
 
 
 def credits():
-    # The texts stand below the clouds of the meadow, over the far hills.
+    # The texts stand in the clear middle of the meadow's sky, between the clouds, and within y 128 to 640,
+    # which a 8:3 display keeps; the definition holds the platform cards 10 above the bottom edge.
     return [
         framed("bg", "AssetSelectLevelBg", 0, 0),
         button("back_btn", "AssetBackBtn", 10, 10),
-        text("txt1", 182, 236, 1000, 46, 50, "center", CREDITS[0]),
-        text("txt2", 182, 290, 1000, 88, 45, "center", CREDITS[1]),
-        text("txt3", 182, 392, 1000, 132, 45, "center", CREDITS[2]),
-        button("nool", "AssetNoolBtn", 362, 556),
-        button("tandril", "AssetTandrilBtn", 582, 556),
-        button("dynor", "AssetDynorBtn", 802, 556),
+        text("txt1", 182, 150, 1000, 46, 50, "center", CREDITS[0]),
+        text("txt2", 182, 204, 1000, 88, 45, "center", CREDITS[1]),
+        text("txt3", 182, 300, 1000, 132, 45, "center", CREDITS[2]),
+        button("nool", "AssetNoolBtn", 362, 628),
+        button("tandril", "AssetTandrilBtn", 582, 628),
+        button("dynor", "AssetDynorBtn", 802, 628),
     ]
 
 
