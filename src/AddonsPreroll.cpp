@@ -29,7 +29,7 @@ std::shared_ptr<rt::native::NativeBitmap> strip(const rt::BitmapData& border, do
 
 AddonsPreroll::~AddonsPreroll() {
   if (auto begun = _begun.lock()) tandril::screenTweens().killTweensOf(*begun);
-  dropBackdrop();
+  // A backdrop still shown belongs to its stage, which may be gone by now: only let go of it.
 }
 
 void AddonsPreroll::place(rt::native::NativeStage& stage, const std::shared_ptr<rt::BitmapData>& image,
