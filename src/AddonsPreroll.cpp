@@ -29,6 +29,7 @@ std::shared_ptr<rt::native::NativeBitmap> strip(const rt::BitmapData& border, do
 
 AddonsPreroll::~AddonsPreroll() {
   if (auto begun = _begun.lock()) tandril::screenTweens().killTweensOf(*begun);
+  // A backdrop still shown belongs to its stage, which may be gone by now: only let go of it.
 }
 
 void AddonsPreroll::place(rt::native::NativeStage& stage, const std::shared_ptr<rt::BitmapData>& image,
@@ -114,17 +115,36 @@ void AddonsPreroll::layoutBorder(rt::native::NativeStage& stage, const std::shar
   }
 }
 
-void AddonsPreroll::clear() {
+void AddonsPreroll::clear(rt::Stage* keepOn, const rt::Rectangle& resolution) {
   if (!_picture) return;
   try {
     _picture->removeFromParent();
     if (auto begun = _begun.lock()) tandril::screenTweens().killTweensOf(*begun);
     if (_bar) _bar->removeFromParent(true);
-    _picture->dispose();
+    if (keepOn && _picture->texture() && _picture->width() > 0 && _picture->height() > 0) {
+      // The picture covers the full-screen viewport, which is where the GPU stage draws the game's rectangle.
+      dropBackdrop();
+      _backdrop = std::make_shared<rt::Image>(_picture->texture());
+      _backdrop->setTouchable(false);
+      _backdrop->setPosition(resolution.x, resolution.y);
+      _backdrop->setScaleX(resolution.width / _picture->width());
+      _backdrop->setScaleY(resolution.height / _picture->height());
+      keepOn->addChildAt(_backdrop, 0);
+      _kept = _picture;
+    } else {
+      _picture->dispose();
+    }
   } catch (const std::exception& e) {
     ZuvoTandrilTraceModule::instance().log(ZuvoTandrilTraceModule::SYSTEM, "clearPreroll", e.what());
   }
   _picture.reset();
   _bar.reset();
   _begun.reset();
+}
+
+void AddonsPreroll::dropBackdrop() {
+  if (_backdrop) _backdrop->removeFromParent(true);
+  if (_kept) _kept->dispose();
+  _backdrop.reset();
+  _kept.reset();
 }

@@ -8,7 +8,9 @@
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Image.h"
 #include "runtime/display/Rectangle.h"
+#include "runtime/display/Stage.h"
 
 namespace rt::native {
 class NativeBitmap;
@@ -36,8 +38,14 @@ class AddonsPreroll {
                     const rt::Rectangle& rect);
   // Slides "begun" toward the share of stores done, over one second.
   void progress(double share);
-  // Removes the picture and the bar (not the strips).
-  void clear();
+  // Removes the picture and the bar (not the strips). Given the GPU stage, the
+  // picture is not released but laid under that stage's display list over the
+  // game's rectangle `resolution`, so that the screen is not black until the
+  // first screen covers it; dropBackdrop releases it then.
+  void clear(rt::Stage* keepOn = nullptr, const rt::Rectangle& resolution = {});
+  void dropBackdrop();
+  // The picture on the GPU stage between the clearing and dropBackdrop, or null.
+  const rt::ImagePtr& backdrop() const { return _backdrop; }
 
   bool placed() const { return _picture != nullptr; }
   const std::shared_ptr<rt::native::NativeBitmap>& picture() const { return _picture; }
@@ -53,4 +61,7 @@ class AddonsPreroll {
   rt::ContainerPtr _bar;
   std::weak_ptr<rt::DisplayObject> _begun;
   std::vector<std::shared_ptr<rt::native::NativeBitmap>> _arrStrips;
+  rt::ImagePtr _backdrop;
+  // The native picture whose texture the backdrop shows; released with it.
+  std::shared_ptr<rt::native::NativeBitmap> _kept;
 };

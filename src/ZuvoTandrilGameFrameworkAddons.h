@@ -174,8 +174,11 @@ class ZuvoTandrilGameFrameworkAddons : public rt::EventDispatcher {
   tandril::extensions::ZuvoTandrilDevicesModule& devices();
 
   // Removes the loading picture and its bar (nothing when none is placed); a
-  // picture that arrives later is dropped.
+  // picture that arrives later is dropped. With the GPU renderer the picture
+  // stays under the GPU display list until dropPrerollBackdrop, which the
+  // facade calls once the first screen is built under its gate.
   void clearPreroll();
+  void dropPrerollBackdrop();
   // The loading screen's picture, bar and border strips.
   const AddonsPreroll& preroll() const { return *_preroll; }
 

@@ -6,6 +6,7 @@
 #include "AddonsPreroll.h"
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "runtime/native/NativeStage.h"
+#include "runtime/render/Renderer.h"
 #include "tandril/depositary/ZuvoTandrilGameFrameworkDepositaryManager.h"
 #include "tandril/extensions/ZuvoTandrilTraceModule.h"
 
@@ -81,5 +82,7 @@ void ZuvoTandrilGameFrameworkAddons::clearPreroll() {
   if (!_preroll->placed()) return;
   ZuvoTandrilGameFrameworkDepositaryManager::instance().removeEventListener(
       ZuvoTandrilGameFrameworkDepositaryManager::DEPOSITARY_PROGRESS, _progressListener);
-  _preroll->clear();
+  _preroll->clear(_tandril ? &_tandril->stage() : nullptr, _resolution);
 }
+
+void ZuvoTandrilGameFrameworkAddons::dropPrerollBackdrop() { _preroll->dropBackdrop(); }

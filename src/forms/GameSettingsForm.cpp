@@ -32,13 +32,13 @@ void GameSettingsForm::formOpened() {
     framework.log("Error. GameSettingsForm. 'AssetToggleSwitch' needs two pictures");
   }
 
-  // Long translations shrink to the button instead of running over its edges.
-  for (auto& button : formButtons()) {
-    if (!button->label()) continue;
-    rt::Rectangle box = button->textBounds();
-    button->setTextBounds(rt::Rectangle{box.x + LABEL_MARGIN, box.y, box.width - 2 * LABEL_MARGIN, box.height});
-    button->label()->setAutoScale(true);
-  }
+  // Long translations shrink to the button instead of running over its rounded ends.
+  for (auto& button : formButtons())
+    if (button->label()) _captioned.push_back(button);
+  _captionStyle.marginX = LABEL_MARGIN;
+  _captionStyle.marginY = LABEL_MARGIN_Y;
+  _captionStyle.size = _captioned.empty() ? 12 : _captioned.front()->fontSize();
+  _captionStyle.filters = {captionOutline()};
 
   _btn = getFormButtonByName("language_btn");
   handlerChangeLanguage();
@@ -85,6 +85,8 @@ void GameSettingsForm::handlerOnChangeSound() {
 
 void GameSettingsForm::handlerChangeLanguage() {
   if (_btn) _btn->setText(ZuvoTandrilGameFramework::instance().localisation().getLanguageName());
+  // The other captions have been translated already: their listeners came first.
+  fitCaptions(_captioned, _captionStyle);
 }
 
 void GameSettingsForm::handlerLanguage() {
@@ -120,6 +122,7 @@ void GameSettingsForm::formClosed() {
   dropSwitch(_toggle1, _toggle1Listener);
   dropSwitch(_toggle2, _toggle2Listener);
   _btn.reset();
+  _captioned.clear();
 }
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 // way to the credits and the close button.
 #include <string>
 
+#include "forms/ButtonCaptions.h"
 #include "tandril/forms/ZuvoTandrilGameFrameworkAbstractForm.h"
 #include "tandril/ui/ZuvoTandrilGameToggleSwitche2.h"
 
@@ -11,8 +12,9 @@ namespace forms {
 
 class GameSettingsForm : public tandril::forms::ZuvoTandrilGameFrameworkAbstractForm {
  public:
-  // Space kept free on each side of a button's caption, in pixels.
-  static constexpr double LABEL_MARGIN = 18;
+  // Space kept free between a caption and the rounded ends of its button, and above and below it, in pixels.
+  static constexpr double LABEL_MARGIN = 34;
+  static constexpr double LABEL_MARGIN_Y = 14;
 
   // Null before opening and after closing.
   const tandril::ui::ToggleSwitchPtr& musicSwitch() const { return _toggle1; }
@@ -32,11 +34,15 @@ class GameSettingsForm : public tandril::forms::ZuvoTandrilGameFrameworkAbstract
   void handlerChangeLanguage();
   void handlerLanguage();
   void playClick();
+  void fitButtonCaptions();
   void dropSwitch(tandril::ui::ToggleSwitchPtr& toggle, rt::ListenerId& listener);
 
   tandril::ui::ToggleSwitchPtr _toggle1;
   tandril::ui::ToggleSwitchPtr _toggle2;
   rt::ButtonPtr _btn;
+  // The captioned buttons, which show their captions at one size.
+  std::vector<rt::ButtonPtr> _captioned;
+  CaptionStyle _captionStyle;
   rt::ListenerId _toggle1Listener = 0;
   rt::ListenerId _toggle2Listener = 0;
   rt::ListenerId _languageListener = 0;

@@ -114,6 +114,12 @@ void ZuvoTandrilGameFramework::registerListeners() {
   auto managerId = std::make_shared<rt::ListenerId>(0);
   *managerId = hub.addEventListener(Event::FRAMEWORK_FORM_MANAGER_READY, [this, managerId](rt::Event&) {
     addons().clearPreroll();
+    // The loading picture stays under the first screen's gate until that screen is built behind it.
+    auto openId = std::make_shared<rt::ListenerId>(0);
+    *openId = addEventListener(Event::FORM_OPEN, [this, openId](rt::Event&) {
+      removeEventListener(Event::FORM_OPEN, *openId);
+      addons().dropPrerollBackdrop();
+    });
     _state = State::Ready;
     dispatchEventWith(Event::FRAMEWORK_INI);
     removeEventListener(Event::FRAMEWORK_FORM_MANAGER_READY, *managerId);

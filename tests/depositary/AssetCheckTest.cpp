@@ -211,7 +211,7 @@ TEST(AssetCheck, TheGamesFontCoversTheLettersOfEveryLanguage) {
   TTF_Font* font = TTF_OpenFont(file.c_str(), 20);
   ASSERT_NE(font, nullptr) << file;
   const char32_t* letters[] = {
-      U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,:;!?'\"-+/()%",
+      U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,:;!?'\"-+/()%_&",  // credits: "SDL2_ttf"
       U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя",  // Russian
       U"ҐЄІЇґєії’",                                                           // Ukrainian
       U"ÄÖÜäöüß",                                                             // German

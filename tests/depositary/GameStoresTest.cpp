@@ -76,7 +76,7 @@ TEST_P(GameStores, TheLoadedStoresAnswerTheGamesLookups) {
   }
   // Text fields that name the game's font get the packaged file.
   EXPECT_EQ(rt::FontRegistry::instance().path(rt::FontRegistry::kDefaultFont),
-            std::string(POGGLEWOOD_DATA_DIR) + "/fonts/DejaVuSans-Bold.ttf");
+            std::string(POGGLEWOOD_DATA_DIR) + "/fonts/Comfortaa-Bold.ttf");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, GameStores, ::testing::Values("game_full", "game_kids"),

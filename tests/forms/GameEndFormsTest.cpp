@@ -89,7 +89,7 @@ TEST(GameCompleteForm, ContinuePulsesAboutItsCentreEverySeventyFiveFrames) {
   EXPECT_DOUBLE_EQ(next->pivotX(), 45);
   EXPECT_DOUBLE_EQ(next->pivotY(), 45);
   EXPECT_DOUBLE_EQ(next->x(), 824 + 45);
-  EXPECT_DOUBLE_EQ(next->y(), 400 + 45);
+  EXPECT_DOUBLE_EQ(next->y(), 440 + 45);
   // Squash over 3 frames, still for 2, spring back over 20 and 15; again after 75.
   s.frames(3);
   EXPECT_NEAR(next->scaleX(), 0.7, 1e-9);

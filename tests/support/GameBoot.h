@@ -21,10 +21,13 @@ namespace testsupport {
 
 class GameBoot {
  public:
-  explicit GameBoot(const std::string& edition, const std::string& playerType = "Desktop") : h(playerType) {
+  explicit GameBoot(const std::string& edition, const std::string& playerType = "Desktop",
+                    const ScreenShape& shape = {})
+      : h(playerType) {
     PogglewoodMobile::edition(edition);
     registerGameClasses();
-    renderer = &h.makeRenderer();
+    h.platform->screen = {shape.width, shape.height};
+    renderer = &h.makeRenderer(shape);
   }
 
   // Places the Preloader; the start-up then runs on the frames that follow.

@@ -28,8 +28,9 @@ inline const Runtime kWebPage{"WebPage", "PlugIn", "LNX 11,0,0,0", "Linux"};
 class MenuScreens {
  public:
   // `liftCurtain` false stops on the frame on which the main menu opened.
-  explicit MenuScreens(const std::string& edition, const Runtime& runtime = kDesktop, bool liftCurtain = true)
-      : boot(edition, runtime.playerType) {
+  explicit MenuScreens(const std::string& edition, const Runtime& runtime = kDesktop, bool liftCurtain = true,
+                       const ScreenShape& shape = {})
+      : boot(edition, runtime.playerType, shape) {
     boot.h.platform->versionValue = runtime.version;
     boot.h.platform->osValue = runtime.os;
     rt::Runtime::instance().setDataDir(POGGLEWOOD_DATA_DIR);

@@ -12,9 +12,18 @@
 #include "runtime/platform/FakePlatform.h"
 #include "runtime/render/NullRenderBackend.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/render/SdlRenderBackend.h"
 #include "support/TempFolder.h"
 
 namespace testsupport {
+
+// The screen a test runs on: its size, and whether frames are really drawn
+// (the software renderer, for pixels and screenshots) or only counted.
+struct ScreenShape {
+  int width = 1364;
+  int height = 768;
+  bool drawn = false;
+};
 
 class StartupHarness {
  public:
@@ -31,8 +40,13 @@ class StartupHarness {
     rt::Log::instance().setSink([](const std::string&) {});
   }
 
-  rt::Renderer& makeRenderer() {
-    renderer = std::make_unique<rt::Renderer>(std::make_unique<rt::NullRenderBackend>(1364, 768), 1364, 768);
+  rt::Renderer& makeRenderer(const ScreenShape& shape = {}) {
+    std::unique_ptr<rt::RenderBackend> backend;
+    if (shape.drawn)
+      backend = rt::SdlRenderBackend::forSurface(shape.width, shape.height);
+    else
+      backend = std::make_unique<rt::NullRenderBackend>(shape.width, shape.height);
+    renderer = std::make_unique<rt::Renderer>(std::move(backend), shape.width, shape.height);
     return *renderer;
   }
 

@@ -49,14 +49,21 @@ def _emblem_physics(d, cx, cy, r):
     return "".join(out)
 
 
+# The caption band of a platform card, below its emblem: (x, y, w, h) in the card.
+PLATFORM_CAPTION = (16, 82, 168, 30)
+
+
 def _platform_card(emblem, pressed):
-    w, h = 200, 110
+    w, h = 200, 130
     d = Doc(w, h)
     dy = 3 if pressed else 0
     d.add(ellipse(w / 2 + 2, h - 9, 80, 6, OUTLINE, sw=0, extra='opacity="0.3" filter="%s"' % d.blur(3)))
     d.add(rect(6, 10, w - 12, h - 20, 24, CREAM_SHADE, SW))
     d.add(rect(6, 6 + dy, w - 12, h - 20, 24, d.lin("#FFFFFF", CREAM), SW))
-    d.add(emblem(d, w / 2, 6 + dy + (h - 20) / 2, 36))
+    d.add(emblem(d, w / 2, 6 + dy + 38, 30))
+    # the band the screen writes the platform's name into
+    bx, by, bw, bh = PLATFORM_CAPTION
+    d.add(rect(bx, by + dy, bw, bh, bh / 2, CREAM_SHADE, sw=0, extra='opacity="0.45"'))
     d.add(rect(22, 12 + dy, w - 44, 10, 5, "#FFFFFF", sw=0, extra='opacity="0.7"'))
     return d
 

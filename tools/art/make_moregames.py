@@ -51,10 +51,32 @@ def new_badge():
     return d
 
 
+# The landscape grid's cells (the view's fixed layout): first cell at (48, 65 + 3), steps 156 and 176, six
+# columns, four rows of 150 x 164 tiles drawn at (4, 12) scaled by 0.9.
+BOARD_W, BOARD_H = 1016, 768
+
+
+def board():
+    """The landscape view's picture: a wooden board round the grid, on the view's own green; the fourth row
+    reaches the bottom of the screen."""
+    w, h = BOARD_W, BOARD_H
+    d = Doc(w, h)
+    # the view's green behind it, painted so that the picture keeps its full size (the grid is laid out on it)
+    d.add(rect(0, 0, w, h, 0, "#8AC84D", sw=0))
+    bx, by, bw, bh = 18, 30, w - 36, h - 28
+    d.add(rect(bx + 6, by + 6, bw, bh - 4, 36, OUTLINE, sw=0, extra='opacity="0.3" filter="%s"' % d.blur(4)))
+    d.add(rect(bx, by, bw, bh, 36, d.lin(WOOD_LIGHT, darker(WOOD, 0.1)), SW))
+    for k in range(1, 4):
+        y = 68 + 176 * k - 8
+        d.add(path("M%s %s Q%s %s %s %s" % (f(bx + 30), f(y), f(bx + bw / 2), f(y + 8), f(bx + bw - 30), f(y - 4)),
+                   "none", sw=0, extra='stroke="%s" stroke-width="2" opacity="0.35"' % WOOD_GRAIN))
+    return d
+
+
 def symbols():
     """Returns ({relative svg path: Doc}, {manifest name: manifest dict})."""
     svgs = {
-        "AssetBg1/bg": background(1364, 768),
+        "AssetBg1/bg": board(),
         "AssetBg2/bg": background(768, 1364),
         "AssetCloseButton/up": close_button(False),
         "AssetCloseButton/down": close_button(True),
@@ -62,7 +84,7 @@ def symbols():
         "AssetNew/badge": new_badge(),
     }
     manifests = {
-        "AssetBg1": {"kind": "clip", "width": 1364, "height": 768, "frames": ["AssetBg1/bg.svg"]},
+        "AssetBg1": {"kind": "clip", "width": BOARD_W, "height": BOARD_H, "frames": ["AssetBg1/bg.svg"]},
         "AssetBg2": {"kind": "clip", "width": 768, "height": 1364, "frames": ["AssetBg2/bg.svg"]},
         "AssetCloseButton": {"kind": "button", "frames": ["AssetCloseButton/up.svg", "AssetCloseButton/down.svg"]},
         "AssetItem": {"kind": "clip", "frames": ["AssetItem/tile.svg"]},

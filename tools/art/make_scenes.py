@@ -32,7 +32,8 @@ def meadow(d, variant=0):
     """The calm meadow under the forest shared by the screens."""
     d.add(sky(d, W, H))
     d.add(sun(d, 170, 120, 60))
-    for cx, cy, s, o in ((420, 110, 90, 0.95), (860, 70, 70, 0.9), (1180, 150, 110, 0.95), (640, 210, 55, 0.7)):
+    # the middle of the sky stays clear: the credits texts stand there
+    for cx, cy, s, o in ((420, 110, 90, 0.95), (860, 70, 70, 0.9), (1180, 150, 110, 0.95)):
         d.add(cloud(d, cx, cy, s, o))
     d.add(_far_hills(d, 470, "#A9D8C8", 90, 0.5, outline=0.15))
     for i in range(17):
@@ -121,8 +122,9 @@ def preroll():
     meadow(d)
     d.add(tree(d, 80, 700, 1.7, kind=1))
     d.add(tree(d, 1300, 700, 1.9, kind=2))
-    d.add(shadow(d, 690, 672, 170, 20))
-    d.add(bear_body(d, 690, 330, 1.05, arms=(40, 150), mood="happy", look=(0.3, -0.3)))
-    d.add(apple(d, 548, 488, 0.85))
-    d.add(group(title_art(d), "translate(342 20) scale(0.9)"))
+    # the bear stands low enough that the title's descenders keep clear of its ears
+    d.add(shadow(d, 690, 690, 170, 20))
+    d.add(bear_body(d, 690, 350, 1.05, arms=(40, 150), mood="happy", look=(0.3, -0.3)))
+    d.add(apple(d, 548, 508, 0.85))
+    d.add(group(title_art(d), "translate(360 10) scale(0.86)"))
     return d

@@ -32,6 +32,8 @@ def bear_outro():
     d = Doc(470, 580)
     cx, cy = OUTRO_HEAD
     d.add(shadow(d, cx + 4, cy + 372, 170, 22))
+    # the shoulder, under the body where the separate arm meets it, so no background shows between neck and arm
+    d.add(ellipse(SHOULDER[0] - 14, SHOULDER[1] - 22, 26, 22, FUR))
     d.add(bear_body(d, cx, cy, BEAR_S, arms=(12, 0), hide_arm="right", mood="wink", look=(0.2, 0)))
     return d
 

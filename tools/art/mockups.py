@@ -115,9 +115,9 @@ def compose(out, screen, rendered):
             ax = {"start": x, "middle": x + w / 2.0, "end": x + w}[anchor]
             for i, line in enumerate(txt.split("|")):
                 yy = y + size + i * size * 1.3
-                parts.append('<text x="%s" y="%s" font-family="DejaVu Sans" font-weight="bold" font-size="%s" '
+                parts.append('<text x="%s" y="%s" font-family="Comfortaa" font-weight="bold" font-size="%s" '
                              'text-anchor="%s" fill="#000" opacity="0.8">%s</text>' % (ax + 1, yy + 1, size, anchor, line))
-                parts.append('<text x="%s" y="%s" font-family="DejaVu Sans" font-weight="bold" font-size="%s" '
+                parts.append('<text x="%s" y="%s" font-family="Comfortaa" font-weight="bold" font-size="%s" '
                              'text-anchor="%s" fill="%s">%s</text>' % (ax, yy, size, anchor, color, line))
         else:
             name, x, y = el[0], el[1], el[2]

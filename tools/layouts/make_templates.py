@@ -183,7 +183,7 @@ def main_menu():
         button("settings_btn", "AssetSettingsBtn", 1010, 560),
         button("facebook_btn", "AssetGameFb", 1264, 624),
         button("twitter_btn", "AssetTw", 0, 624),
-        picture("title", "AssetGameTittle", 466, 44, scale=0.8),
+        picture("title", "AssetGameTittle", 430, 44, scale=0.8),
         screen_hint(),
     ]
 
@@ -201,25 +201,29 @@ def settings():
     ]
 
 
+# The credits texts are word ids: the credits screen adds their Russian and Ukrainian texts
+# (src/forms/GameCreditsForm.cpp); the heading "Credits" is one of the main class's words.
 CREDITS = (
-    "Pogglewood",
+    "Credits",
     "Made with care by\rthe Pogglewood team",
     "Built with SDL2, SDL2_image, SDL2_mixer,\r"
     "SDL2_ttf, Box2D, pugixml, JSON for Modern C++,\r"
-    "zlib, libcurl, stb, librsvg, cairo and DejaVu fonts",
+    "zlib, libcurl, stb, librsvg, cairo and the Comfortaa font",
 )
 
 
 def credits():
+    # The texts stand in the clear middle of the meadow's sky, between the clouds, and within y 128 to 640,
+    # which a 8:3 display keeps; the definition holds the platform cards 10 above the bottom edge.
     return [
         framed("bg", "AssetSelectLevelBg", 0, 0),
-        button("back_btn", "AssetBackBtn", 10, 46),
-        text("txt1", 182, 48, 1000, 44, 50, "center", CREDITS[0]),
-        text("txt2", 182, 98, 1000, 84, 45, "center", CREDITS[1]),
-        text("txt3", 182, 236, 1000, 130, 45, "center", CREDITS[2]),
-        button("nool", "AssetNoolBtn", 362, 560),
-        button("tandril", "AssetTandrilBtn", 582, 560),
-        button("dynor", "AssetDynorBtn", 802, 560),
+        button("back_btn", "AssetBackBtn", 10, 10),
+        text("txt1", 182, 150, 1000, 46, 50, "center", CREDITS[0]),
+        text("txt2", 182, 204, 1000, 88, 45, "center", CREDITS[1]),
+        text("txt3", 182, 300, 1000, 132, 45, "center", CREDITS[2]),
+        button("nool", "AssetNoolBtn", 362, 628),
+        button("tandril", "AssetTandrilBtn", 582, 628),
+        button("dynor", "AssetDynorBtn", 802, 628),
     ]
 
 
@@ -249,15 +253,16 @@ def complete():
     star = 75  # the stars are registered at their centre
     return [
         framed("bg", "AssetCompleteBg", 322, 60),
-        button("continue_btn", "AssetNextBtn", 824, 400),
-        button("more_games_btn", "AssetMoreGames2Btn", 698, 400),
-        button("replay_btn", "AssetReplayBtn", 572, 400),
-        button("back_btn", "AssetBackBtn", 446, 400),
-        button("google", "AssetGooglePlay", 462, 536),
-        button("ios", "AssetAppStore", 692, 536),
-        picture("star2", "AssetStarIcon2", 607 + star, 170 + star, art=(-star, -star), frames=11),
-        picture("star3", "AssetStarIcon2", 767 + star, 190 + star, art=(-star, -star), frames=11),
-        picture("star1", "AssetStarIcon2", 447 + star, 190 + star, art=(-star, -star), frames=11),
+        # the stars and the row of buttons fill the board where the store badges below them are hidden
+        button("continue_btn", "AssetNextBtn", 824, 440),
+        button("more_games_btn", "AssetMoreGames2Btn", 698, 440),
+        button("replay_btn", "AssetReplayBtn", 572, 440),
+        button("back_btn", "AssetBackBtn", 446, 440),
+        button("google", "AssetGooglePlay", 462, 546),
+        button("ios", "AssetAppStore", 692, 546),
+        picture("star2", "AssetStarIcon2", 607 + star, 196 + star, art=(-star, -star), frames=11),
+        picture("star3", "AssetStarIcon2", 767 + star, 216 + star, art=(-star, -star), frames=11),
+        picture("star1", "AssetStarIcon2", 447 + star, 216 + star, art=(-star, -star), frames=11),
     ]
 
 

@@ -30,7 +30,7 @@ sys.path.insert(0, HERE)
 
 from ttf_metrics import Font, lay_out  # noqa: E402
 
-FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+FONT_FILE = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
 W, H = 1364, 768
 
 # Items and their anchors, as the screen definitions give them.
@@ -40,7 +40,8 @@ ITEMS = {
     "settings": ["bg", "icon1", "icon2", "txt", "close_btn", ("language_btn", {"caption": "English"}),
                  ("credits_btn", {"caption": "Credits"})],
     "credits": ["bg", ("txt1", {"size": 34}), ("txt2", {"size": 34}), ("txt3", {"size": 34}),
-                ("back_btn", {"left": 10}), "nool", "tandril", "dynor"],
+                ("back_btn", {"left": 10, "top": 10}), ("nool", {"bottom": 10}), ("tandril", {"bottom": 10}),
+                ("dynor", {"bottom": 10})],
     "select_level": ["bg", "line", ("back_btn", {"left": 10, "top": 10}), ("score_btn", {"right": 120, "top": 10}),
                      ("medals_btn", {"right": 10, "top": 10}), "google", "ios", "update_btn", "ads"],
     "level": [("level_txt", {"left": 110, "top": 20}), ("time_txt", {"right": 110, "top": 20}),
@@ -150,7 +151,7 @@ class Canvas:
         for i, line in enumerate(lines):
             base = top + i * skip + self.font.ascent(size)
             esc = line.replace("&", "&amp;").replace("<", "&lt;")
-            common = ('font-family="DejaVu Sans" font-weight="bold" font-size="%s" text-anchor="%s" '
+            common = ('font-family="Comfortaa" font-weight="bold" font-size="%s" text-anchor="%s" '
                       'xml:space="preserve"' % (size, anchor))
             if shadow:
                 self.parts.append('<text x="%s" y="%s" %s fill="#000">%s</text>' % (ax + 0.7, base + 0.7, common, esc))

@@ -10,8 +10,8 @@
 namespace rt {
 
 namespace {
-constexpr const char* kFallbackFile = "DejaVuSans-Bold.ttf";
-constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kFallbackFile = "Comfortaa-Bold.ttf";
+constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/comfortaa/";
 }  // namespace
 
 FontRegistry& FontRegistry::instance() {

@@ -59,7 +59,9 @@ TEST_P(GameFormDefinitions, NameTheirClassTemplateAndItems) {
     }
     if (item.fontSize()) {
       EXPECT_EQ(item.fontName(), "Rumpelstiltskin Regular") << item.name();
-      EXPECT_EQ(item.fontColor(), 0xFFFFFFu) << item.name();
+      // Texts are white; the credits' platform cards name their platform in dark letters on cream.
+      bool card = item.name() == "nool" || item.name() == "tandril" || item.name() == "dynor";
+      EXPECT_EQ(item.fontColor(), card ? 0x4A2F1Bu : 0xFFFFFFu) << item.name();
     }
   }
 }
