@@ -14,6 +14,10 @@
 #include "runtime/app/CommandLine.h"
 #include "runtime/app/ScriptDriver.h"
 #include "runtime/render/Renderer.h"
+#ifdef __EMSCRIPTEN__
+#include "api/classes/PageEngineLoader.h"
+#include "runtime/platform/WebPageBridge.h"
+#endif
 
 int pogglewoodMain(int argc, char** argv, const std::string& edition) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -31,6 +35,11 @@ int pogglewoodMain(int argc, char** argv, const std::string& edition) {
   if (!app.start()) return 1;
 
   PogglewoodMobile::edition(edition);
+#ifdef __EMSCRIPTEN__
+  // In a web page: the page's bridge, and portal engines that run as its script.
+  rt::PageBridge::current() = std::make_shared<rt::WebPageBridge>();
+  api::classes::EngineCodeLoader::setCurrent(std::make_shared<api::classes::PageEngineLoader>());
+#endif
   registerGameClasses();
   registerPortalClasses();
   rt::Renderer* renderer = app.renderer();

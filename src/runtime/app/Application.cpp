@@ -12,6 +12,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/io/FolderLock.h"
 #include "runtime/platform/SdlPlatform.h"
+#include "runtime/platform/WebPlatform.h"
 #include "runtime/render/NullRenderBackend.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SdlRenderBackend.h"
@@ -90,7 +91,11 @@ bool Application::start() {
   }
   if (!userDirLock_) log("User folder not locked: " + lockError);
 
+#ifdef __EMSCRIPTEN__
+  auto platform = std::make_shared<WebPlatform>();
+#else
   auto platform = std::make_shared<SdlPlatform>();
+#endif
   if (!options_.headless) {
     Uint32 wflags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) wflags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -127,7 +132,12 @@ bool Application::startRenderer() {
     else
       backend = SdlRenderBackend::forSurface(kDesignWidth, kDesignHeight);
   } else {
+#ifdef __EMSCRIPTEN__
+    // A page's GPU context is WebGL; without it only the native list is drawn.
+    backend = SdlRenderBackend::forWindow(window_, options_.renderer == "software", true);
+#else
     backend = SdlRenderBackend::forWindow(window_, options_.renderer == "software");
+#endif
   }
   // A backend that failed still gives a renderer: it reports a context error.
   renderer_ = std::make_unique<Renderer>(std::move(backend), kDesignWidth, kDesignHeight);
