@@ -16,6 +16,7 @@
 #include "runtime/render/Renderer.h"
 #ifdef __EMSCRIPTEN__
 #include "api/classes/PageEngineLoader.h"
+#include "api/utils/BridgePageConsole.h"
 #include "runtime/platform/WebPageBridge.h"
 #endif
 
@@ -39,6 +40,7 @@ int pogglewoodMain(int argc, char** argv, const std::string& edition) {
   // In a web page: the page's bridge, and portal engines that run as its script.
   rt::PageBridge::current() = std::make_shared<rt::WebPageBridge>();
   api::classes::EngineCodeLoader::setCurrent(std::make_shared<api::classes::PageEngineLoader>());
+  api::utils::PageConsole::setCurrent(std::make_shared<api::utils::BridgePageConsole>());
 #endif
   registerGameClasses();
   registerPortalClasses();

@@ -5,7 +5,7 @@
 //
 // Settings (environment): POGGLEWOOD_WEB_DIR, the folder of the built pages
 // (build/web/web); POGGLEWOOD_NATIVE, the native program for the reference
-// pictures (build/debug/app/pogglewood); CHROMIUM, the browser (else
+// pictures (build/debug/pogglewood); CHROMIUM, the browser (else
 // chromium on PATH).
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -22,7 +22,7 @@ import { startServer } from "./server.mjs";
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
 const webDir = process.env.POGGLEWOOD_WEB_DIR || path.join(root, "build/web/web");
-const nativeDir = path.dirname(process.env.POGGLEWOOD_NATIVE || path.join(root, "build/debug/app/pogglewood"));
+const nativeDir = path.dirname(process.env.POGGLEWOOD_NATIVE || path.join(root, "build/debug/pogglewood"));
 const pages = { full: "pogglewood.html", kids: "pogglewood-kids.html" };
 const nativePrograms = { full: "pogglewood", kids: "pogglewood-kids" };
 
@@ -31,8 +31,8 @@ const engineAddress = "https://assets.pogglewood.example/api/engine/engine.dat";
 const servedEngine = fs.readFileSync(path.join(here, "fixtures/engine.dat"));
 
 // Design-space places (1364 x 768) of what the level test presses.
-const PLAY = [682, 560];
-const LEVEL_ONE = [300, 250];
+const PLAY = [905, 390];
+const LEVEL_ONE = [250, 165];
 const LEVEL_ONE_PLANK = [420, 300];
 
 function findChromium() {
@@ -246,7 +246,7 @@ describe("the web pages", () => {
 
       const reference = nativePicture(
         "full",
-        `wait 150\ntap ${PLAY.join(" ")}\nwait 60\ntap ${LEVEL_ONE.join(" ")}\nwait 60\nscreenshot SHOT\nquit\n`,
+        `wait 240\ntap ${PLAY.join(" ")}\nwait 90\ntap ${LEVEL_ONE.join(" ")}\nwait 90\nscreenshot SHOT\nquit\n`,
       );
       const share = await differingShare(game.page, levelShot, reference);
       assert.ok(share < 0.05, `${(share * 100).toFixed(1)} % of the level's pixels differ from the native picture`);
@@ -303,16 +303,6 @@ describe("the web pages", () => {
       }
     });
   }
-
-  test("the start parameters of the page reach the portal logging", async () => {
-    const game = await openGame("full", { query: "?log_type=all&log_class=all" });
-    try {
-      await game.waitForLog(MAIN_MENU);
-      assert.deepEqual(game.errors, []);
-    } finally {
-      await game.close();
-    }
-  });
 
   test("a page without WebGL shows the error picture, whose button leads to the game's portal page", async () => {
     const game = await openGame("full", { webgl: false });

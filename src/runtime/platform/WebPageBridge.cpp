@@ -10,14 +10,18 @@
 
 namespace {
 
-// Calls window[name] with the JSON list of arguments spread. Gives the length
+// Calls the page function of that name ("f" or "console.log": a dotted path
+// from window) with the JSON list of arguments spread. Gives the length
 // of the answer's JSON ("null" for none), -1 when the page lacks the
 // function, -2 when it threw; the answer or the error waits for take.
 EM_JS(int, pogglewood_bridge_call, (const char* name, const char* args), {
-  var f = window[UTF8ToString(name)];
+  var path = UTF8ToString(name).split(".");
+  var owner = window;
+  for (var i = 0; i + 1 < path.length && owner; ++i) owner = owner[path[i]];
+  var f = owner ? owner[path[path.length - 1]] : undefined;
   if (typeof f !== "function") return -1;
   try {
-    var answer = f.apply(window, JSON.parse(UTF8ToString(args)));
+    var answer = f.apply(owner, JSON.parse(UTF8ToString(args)));
     Module.pogglewoodAnswer = JSON.stringify(answer === undefined ? null : answer);
     if (Module.pogglewoodAnswer === undefined) Module.pogglewoodAnswer = "null";
   } catch (e) {
