@@ -32,7 +32,12 @@ int pogglewoodMain(int argc, char** argv, const std::string& edition) {
     std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(), rt::usage(program).c_str());
     return 2;
   }
+#ifdef __EMSCRIPTEN__
+  // The browser runs the frames once main has returned: the application lives on.
+  auto& app = *new rt::Application(parsed.options, program);
+#else
   rt::Application app(parsed.options, program);
+#endif
   if (!app.start()) return 1;
 
   PogglewoodMobile::edition(edition);

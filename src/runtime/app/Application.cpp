@@ -1,6 +1,9 @@
 #include "runtime/app/Application.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +37,13 @@ Application::~Application() {
 }
 
 namespace {
+#ifdef __EMSCRIPTEN__
+// The data package is preloaded at /data; /save is the page's persistent
+// folder (mounted and read back before main runs).
+std::string defaultDataDir() { return "/data"; }
+std::string defaultUserDir(const std::string& title) { return "/save/" + title; }
+bool hasDisplay() { return true; }
+#else
 std::string defaultDataDir() {
   char* base = SDL_GetBasePath();
   std::string dir = base ? std::string(base) + "data" : "data";
@@ -52,6 +62,7 @@ std::string defaultUserDir(const std::string& title) {
   SDL_free(pref);
   return dir;
 }
+#endif
 }  // namespace
 
 bool Application::start() {
@@ -224,6 +235,34 @@ bool Application::frame() {
   return running_;
 }
 
+#ifdef __EMSCRIPTEN__
+int Application::run() {
+  // The browser calls back once per display refresh and the program outlives
+  // main; frames are paced to the frame rate here.
+  emscripten_set_main_loop_arg([](void* self) { static_cast<Application*>(self)->browserTick(); }, this, 0, false);
+  return 0;
+}
+
+void Application::browserTick() {
+  if (!running_) {
+    emscripten_cancel_main_loop();
+    stopping_.dispatch();
+    return;
+  }
+  double fps = Runtime::instance().frameRate();
+  if (fps <= 0) {
+    pumpEvents();
+    nextFrameAt_ = 0;
+    return;
+  }
+  double now = emscripten_get_now();
+  // A millisecond of slack for the refresh's jitter, so 30 frames a second
+  // on a 60 Hz display is every second refresh and not every third.
+  if (nextFrameAt_ > 0 && now + 1 < nextFrameAt_) return;
+  nextFrameAt_ = nextFrameAt_ > 0 ? std::max(nextFrameAt_ + 1000.0 / fps, now - 1000.0 / fps) : now + 1000.0 / fps;
+  frame();
+}
+#else
 int Application::run() {
   Runtime& runtime = Runtime::instance();
   double next = static_cast<double>(SDL_GetTicks64());
@@ -249,5 +288,6 @@ int Application::run() {
   stopping_.dispatch();
   return exitCode_;
 }
+#endif
 
 }  // namespace rt
