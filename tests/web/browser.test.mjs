@@ -58,8 +58,6 @@ before(async () => {
     // The sandbox cannot start as root; everyone else keeps it.
     chromiumSandbox: !isRoot,
     args: [
-      "--use-angle=swiftshader",
-      "--enable-unsafe-swiftshader",
       "--disable-background-networking",
       "--disable-component-update",
       "--disable-sync",
