@@ -44,8 +44,9 @@ function(pogglewood_web_page target)
     LINK_DEPENDS "${shell};${CMAKE_SOURCE_DIR}/src/runtime/web/userfiles.js;${CMAKE_SOURCE_DIR}/app/web/pogglewood-page.js")
   target_link_options(${target} PRIVATE
     --shell-file ${shell}
-    --pre-js ${CMAKE_SOURCE_DIR}/src/runtime/web/userfiles.js
-    --pre-js ${CMAKE_SOURCE_DIR}/app/web/pogglewood-page.js
+    # SHELL: keeps each "--pre-js" with its file (repeated options are otherwise merged).
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/runtime/web/userfiles.js"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/pogglewood-page.js"
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=8388608
     -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1 -sMINIFY_HTML=0 -sMAX_WEBGL_VERSION=2
     # From a file: a "$" would not survive the shell that runs the link.

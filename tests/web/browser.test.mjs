@@ -34,6 +34,7 @@ const servedEngine = fs.readFileSync(path.join(here, "fixtures/engine.dat"));
 const PLAY = [905, 390];
 const LEVEL_ONE = [250, 165];
 const LEVEL_ONE_PLANK = [420, 300];
+const ERROR_BUTTON = [682, 632];  // the error picture fills the window, which is as large as the game
 
 function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -307,10 +308,12 @@ describe("the web pages", () => {
     try {
       await game.waitForLog(/ERROR EMBED CODE/);
       await game.page.waitForTimeout(1000);
-      await game.click([682, 384]);
+      await game.click(ERROR_BUTTON);
       await game.page.waitForTimeout(500);
       const opened = await game.page.evaluate(() => window.openedUrls);
       assert.equal(opened.length, 1, `opened ${JSON.stringify(opened)}`);
+      // No engine confirms the navigation: the portal's home page with the game's campaign.
+      assert.match(opened[0], /^https:\/\/quorvane\.example\/\?utm_campaign=pogglewood&/);
       assert.ok(!game.log.some((l) => MAIN_MENU.test(l)));
     } finally {
       await game.close();
