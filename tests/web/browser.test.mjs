@@ -79,10 +79,12 @@ after(async () => {
 async function openGame(edition, { engine = "none", context = null, webgl = true, query = "" } = {}) {
   const ctx = context || (await browser.newContext({ viewport: { width: 1364, height: 768 }, deviceScaleFactor: 1 }));
   const engineRequests = [];
+  const outsideRequests = [];
   await ctx.route(
     (url) => url.origin !== server.origin,
     async (route) => {
       const url = route.request().url();
+      outsideRequests.push(url);
       if (url.startsWith(engineAddress) && engine !== "none") {
         engineRequests.push(url);
         const body = Buffer.from(servedEngine);
@@ -123,6 +125,7 @@ async function openGame(edition, { engine = "none", context = null, webgl = true
     log,
     errors,
     engineRequests,
+    outsideRequests,
     async waitForLog(pattern, timeout = 60000) {
       const end = Date.now() + timeout;
       for (;;) {
@@ -216,6 +219,9 @@ describe("the web pages", () => {
         await game.page.waitForTimeout(3000);  // the menu's entrance is over
         const shot = await game.screenshot();
         assert.deepEqual(game.errors, []);
+        // The more-games list is asked for once a run.
+        const lists = game.outsideRequests.filter((u) => /\/api\/xml\/mobile\/games\.xml/.test(u));
+        assert.equal(lists.length, 1, JSON.stringify(game.outsideRequests));
         const reference = nativePicture(edition, "wait 240\nscreenshot SHOT\nquit\n");
         const share = await differingShare(game.page, shot, reference);
         assert.ok(share < 0.05, `${(share * 100).toFixed(1)} % of the menu's pixels differ from the native picture`);
