@@ -212,7 +212,7 @@ function nativePicture(edition, script) {
 
 describe("the web pages", () => {
   for (const edition of ["full", "kids"]) {
-    test(`the ${edition} edition reaches the main menu without a console error and looks as natively`, async () => {
+    test(`the ${edition} edition reaches the main menu without a console error and looks as natively`, async (t) => {
       const game = await openGame(edition);
       try {
         await game.waitForLog(MAIN_MENU);
@@ -224,14 +224,15 @@ describe("the web pages", () => {
         assert.equal(lists.length, 1, JSON.stringify(game.outsideRequests));
         const reference = nativePicture(edition, "wait 240\nscreenshot SHOT\nquit\n");
         const share = await differingShare(game.page, shot, reference);
-        assert.ok(share < 0.05, `${(share * 100).toFixed(1)} % of the menu's pixels differ from the native picture`);
+        t.diagnostic(`menu pixels differing from the native picture: ${(share * 100).toFixed(2)} %`);
+        assert.ok(share < 0.03, `${(share * 100).toFixed(1)} % of the menu's pixels differ from the native picture`);
       } finally {
         await game.close();
       }
     });
   }
 
-  test("a level is won through the page's pointer and its result survives a reload", async () => {
+  test("a level is won through the page's pointer and its result survives a reload", async (t) => {
     const ctx = await browser.newContext({ viewport: { width: 1364, height: 768 }, deviceScaleFactor: 1 });
     try {
       const game = await openGame("full", { context: ctx });
@@ -254,7 +255,8 @@ describe("the web pages", () => {
         `wait 240\ntap ${PLAY.join(" ")}\nwait 90\ntap ${LEVEL_ONE.join(" ")}\nwait 90\nscreenshot SHOT\nquit\n`,
       );
       const share = await differingShare(game.page, levelShot, reference);
-      assert.ok(share < 0.05, `${(share * 100).toFixed(1)} % of the level's pixels differ from the native picture`);
+      t.diagnostic(`level pixels differing from the native picture: ${(share * 100).toFixed(2)} %`);
+      assert.ok(share < 0.03, `${(share * 100).toFixed(1)} % of the level's pixels differ from the native picture`);
 
       // The same page again: the progress was saved in the page's storage.
       game.log.length = 0;
@@ -266,6 +268,7 @@ describe("the web pages", () => {
       await game.page.waitForTimeout(2000);
       const laterSelection = await game.screenshot();
       const changed = await differingShare(game.page, freshSelection, laterSelection);
+      t.diagnostic(`level selection pixels changed by the won level: ${(changed * 100).toFixed(2)} %`);
       assert.ok(changed > 0.001, "the level selection after the reload shows no won level");
       assert.deepEqual(game.errors, []);
     } finally {
