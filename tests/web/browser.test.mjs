@@ -9,11 +9,13 @@
 // chromium on PATH).
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import crypto from "node:crypto";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
+import zlib from "node:zlib";
 
 import { chromium } from "playwright-core";
 
@@ -210,6 +212,12 @@ function nativePicture(edition, script) {
   }
 }
 
+test("the served engine is the packed fixture script and has the configured digest", () => {
+  assert.equal(zlib.inflateSync(servedEngine).toString(), fs.readFileSync(path.join(here, "fixtures/engine.js"), "utf8"));
+  const settings = JSON.parse(fs.readFileSync(path.join(root, "assets/data/settings.json"), "utf8"));
+  assert.equal(crypto.createHash("sha256").update(servedEngine).digest("hex"), settings.telvasso.engine_sha256);
+});
+
 describe("the web pages", () => {
   for (const edition of ["full", "kids"]) {
     test(`the ${edition} edition reaches the main menu without a console error and looks as natively`, async (t) => {
@@ -302,8 +310,16 @@ describe("the web pages", () => {
       try {
         await game.waitForLog(MAIN_MENU);
         const actions = await game.page.evaluate(() => window.servedEngineActions || null);
-        if (ran) assert.ok(actions?.includes("action_ini"), `the served engine got ${JSON.stringify(actions)}`);
-        else assert.equal(actions, null);
+        if (ran) {
+          assert.ok(actions?.includes("action_ini"), `the served engine got ${JSON.stringify(actions)}`);
+          // The game information tells the engine where and on what the game runs.
+          const info = await game.page.evaluate(() => window.servedEngineGameInfo);
+          assert.equal(info.game_name, "pogglewood");
+          assert.equal(info.url, `${server.origin}/${pages.full}`);
+          assert.match(info.capabilities, /^playerType=PlugIn&os=Linux&version=LNX%20\d+%2C\d+%2C\d+%2C0&/);
+        } else {
+          assert.equal(actions, null);
+        }
         if (engine !== "none") assert.equal(game.engineRequests.length, 1);
         assert.deepEqual(game.errors, []);
       } finally {

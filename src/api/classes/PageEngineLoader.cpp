@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "api/classes/TelvassoApiGameInfo.h"
 #include "api/utils/Base64.h"
 #include "api/utils/Sha256.h"
 #include "runtime/core/Runtime.h"
@@ -128,6 +129,7 @@ rt::Record toPageValue(const Value& value) {
     return std::isfinite(d) ? rt::Record(d) : rt::Record(nullptr);
   }
   if (value.isText()) return value.textValue();
+  if (auto info = value.object<TelvassoApiGameInfo>()) return toPageValue(Value(info->toObject()));
   if (auto list = value.listValue()) {
     rt::Record out = rt::Record::array();
     for (auto& item : *list) out.push_back(toPageValue(item));

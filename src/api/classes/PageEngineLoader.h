@@ -55,8 +55,9 @@ class PageScriptEngine : public PortalEngine {
   std::shared_ptr<rt::Sprite> root_ = std::make_shared<rt::Sprite>();
 };
 
-// Portal values as the page sees them: display objects and API objects stay
-// in the program and go as null; undefined goes as null.
+// Portal values as the page sees them: the game information goes as its
+// record; display objects and other API objects stay in the program and go
+// as null; undefined goes as null.
 rt::Record toPageValue(const Value& value);
 Value fromPageValue(const rt::Record& value);
 

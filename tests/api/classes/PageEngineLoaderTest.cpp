@@ -105,7 +105,9 @@ TEST_F(PageEngine, AVerifiedScriptRunsInThePageWithItsIntegrityAndItsEngineAnswe
   EXPECT_EQ(ini[1], "quorvane");
   EXPECT_EQ(ini[3], "pogglewood");
   EXPECT_EQ(ini[5], true);
-  EXPECT_EQ(ini[8], nullptr);  // the game information
+  ASSERT_TRUE(ini[8].is_object());  // the game information, as its record
+  EXPECT_EQ(ini[8]["game_name"], "pogglewood");
+  EXPECT_EQ(ini[8]["url"], p.h.platform->programUrlValue);
   // Its events became portal events, and it uncovered the game.
   EXPECT_EQ(p.events, (std::vector<std::string>{"event_api_initialised up -1"}));
   EXPECT_EQ(TelvassoApiExtended::cover()->parent(), nullptr);
