@@ -227,6 +227,12 @@ describe("the web pages", () => {
         await game.page.waitForTimeout(3000);  // the menu's entrance is over
         const shot = await game.screenshot();
         assert.deepEqual(game.errors, []);
+        // The platform layer sees a browser plug-in on no mobile system, with the page's heap as its memory.
+        for (const line of ["isNool false", "isBrowser true", "isIOs false", "isAndroid false"])
+          assert.ok(game.log.includes(`system ${line}`), `no "system ${line}" in the start-up banner`);
+        const total = Number(game.log.find((l) => /^system totalMemory \d/.test(l))?.split(" ")[2]);
+        const free = Number(game.log.find((l) => /^system freeMemory \d/.test(l))?.split(" ")[2]);
+        assert.ok(total >= 65536 && free > 0 && free < total, `memory ${free} of ${total} KB free`);
         // The more-games list is asked for once a run.
         const lists = game.outsideRequests.filter((u) => /\/api\/xml\/mobile\/games\.xml/.test(u));
         assert.equal(lists.length, 1, JSON.stringify(game.outsideRequests));
