@@ -62,19 +62,22 @@ void PageEngineLoader::load(const std::string& moduleBytes, Done done) {
     return;
   }
   int id = ++nextId_;
+  pending_[id] = std::move(done);
+  bool started = false;
   try {
     listen(*page);
     // The script goes as JSON text: bytes that are not UTF-8 are no script.
     rt::Record args = rt::Record::array({id, moduleBytes, integrityOf(moduleBytes)});
     args.dump();
-    pending_[id] = std::move(done);
-    if (page->call(LOAD, args) != rt::Record(true)) throw std::runtime_error("the page did not start the script");
+    started = page->call(LOAD, args) == rt::Record(true);
   } catch (...) {
-    auto it = pending_.find(id);
-    Done d = it != pending_.end() ? std::move(it->second) : std::move(done);
-    pending_.erase(id);
-    fail(std::move(d));
+    // The page lacks the loader or refused the script.
   }
+  auto it = pending_.find(id);
+  if (started || it == pending_.end()) return;
+  Done d = std::move(it->second);
+  pending_.erase(it);
+  fail(std::move(d));
 }
 
 void PageEngineLoader::loaded(const rt::Record& args) {
