@@ -38,8 +38,9 @@ Application::~Application() {
 
 namespace {
 #ifdef __EMSCRIPTEN__
-// The data package is preloaded at /data; /save is the page's persistent
-// folder (mounted and read back before main runs).
+// The data package is preloaded at /data; /save/<program> is the page's
+// persistent folder (runtime/web/userfiles.js mounts it by the script's name,
+// which is the program's, and reads it back before main runs).
 std::string defaultDataDir() { return "/data"; }
 std::string defaultUserDir(const std::string& title) { return "/save/" + title; }
 bool hasDisplay() { return true; }

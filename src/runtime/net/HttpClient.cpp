@@ -185,15 +185,16 @@ HttpClient::RequestId HttpClient::start(const std::string& url, std::optional<st
   t->maxBytes = settings_.maxBytes;
   t->timeoutMs = settings_.timeoutMs;
   t->response.url = url;
-  if (auto why = refusal(url)) {
-    t->done = true;
-    t->response.error = *why;
-  } else if (!startTransfer(*t)) {
-    t->done = true;
-    if (t->response.error.empty()) t->response.error = "the transfer could not be started";
-  }
   RequestId id = t->id;
-  transfers_.emplace(id, std::move(t));
+  // Listed before it starts: a browser may answer a request within the call that sends it.
+  Transfer& transfer = *transfers_.emplace(id, std::move(t)).first->second;
+  if (auto why = refusal(url)) {
+    transfer.done = true;
+    transfer.response.error = *why;
+  } else if (!startTransfer(transfer)) {
+    transfer.done = true;
+    if (transfer.response.error.empty()) transfer.response.error = "the transfer could not be started";
+  }
   return id;
 }
 
