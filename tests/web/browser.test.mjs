@@ -77,8 +77,8 @@ after(async () => {
 
 // A page of one edition in a context of its own (or a given one). `engine`
 // says what the portal's asset server answers: "served" the verified engine,
-// "tampered" the same file with one byte changed, "none" nothing.
-async function openGame(edition, { engine = "none", context = null, webgl = true, query = "" } = {}) {
+// "tampered" the same file with one byte changed, "missing" not found.
+async function openGame(edition, { engine = "missing", context = null, webgl = true, query = "" } = {}) {
   const ctx = context || (await browser.newContext({ viewport: { width: 1364, height: 768 }, deviceScaleFactor: 1 }));
   const engineRequests = [];
   const outsideRequests = [];
@@ -87,7 +87,7 @@ async function openGame(edition, { engine = "none", context = null, webgl = true
     async (route) => {
       const url = route.request().url();
       outsideRequests.push(url);
-      if (url.startsWith(engineAddress) && engine !== "none") {
+      if (url.startsWith(engineAddress) && engine !== "missing") {
         engineRequests.push(url);
         const body = Buffer.from(servedEngine);
         if (engine === "tampered") body[body.length - 1] ^= 1;
@@ -103,6 +103,7 @@ async function openGame(edition, { engine = "none", context = null, webgl = true
   const errors = [];
   page.on("console", (m) => {
     log.push(m.text());
+    // The browser's own note of the outside servers' stand-in answers is no error of the game.
     if (m.type() === "error" && !/Failed to load resource: the server responded with a status of 404/.test(m.text()))
       errors.push(m.text());
   });
@@ -308,7 +309,7 @@ describe("the web pages", () => {
   const portalCases = [
     { engine: "served", ran: true },
     { engine: "tampered", ran: false },
-    { engine: "none", ran: false },
+    { engine: "missing", ran: false },
   ];
   for (const { engine, ran } of portalCases) {
     test(`the portal start with the engine ${engine} reaches the main menu`, async () => {
@@ -326,7 +327,7 @@ describe("the web pages", () => {
         } else {
           assert.equal(actions, null);
         }
-        if (engine !== "none") assert.equal(game.engineRequests.length, 1);
+        if (engine !== "missing") assert.equal(game.engineRequests.length, 1);
         assert.deepEqual(game.errors, []);
       } finally {
         await game.close();
