@@ -14,6 +14,11 @@
 #include "runtime/app/CommandLine.h"
 #include "runtime/app/ScriptDriver.h"
 #include "runtime/render/Renderer.h"
+#ifdef __EMSCRIPTEN__
+#include "api/classes/PageEngineLoader.h"
+#include "api/utils/BridgePageConsole.h"
+#include "runtime/platform/WebPageBridge.h"
+#endif
 
 int pogglewoodMain(int argc, char** argv, const std::string& edition) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -27,10 +32,21 @@ int pogglewoodMain(int argc, char** argv, const std::string& edition) {
     std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(), rt::usage(program).c_str());
     return 2;
   }
+#ifdef __EMSCRIPTEN__
+  // The browser runs the frames once main has returned: the application lives on.
+  auto& app = *new rt::Application(parsed.options, program);
+#else
   rt::Application app(parsed.options, program);
+#endif
   if (!app.start()) return 1;
 
   PogglewoodMobile::edition(edition);
+#ifdef __EMSCRIPTEN__
+  // In a web page: the page's bridge, and portal engines that run as its script.
+  rt::PageBridge::current() = std::make_shared<rt::WebPageBridge>();
+  api::classes::EngineCodeLoader::setCurrent(std::make_shared<api::classes::PageEngineLoader>());
+  api::utils::PageConsole::setCurrent(std::make_shared<api::utils::BridgePageConsole>());
+#endif
   registerGameClasses();
   registerPortalClasses();
   rt::Renderer* renderer = app.renderer();

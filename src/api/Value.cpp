@@ -6,6 +6,8 @@
 #include <limits>
 #include <typeinfo>
 
+#include "runtime/core/FloatChars.h"
+
 namespace api {
 
 namespace {
@@ -111,7 +113,7 @@ std::string numberToText(double value) {
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   if (value == 0) return "0";
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+  auto res = rt::toCharsScientific(buf, buf + sizeof buf, std::fabs(value));
   std::string sci(buf, res.ptr);
   auto e = sci.find('e');
   std::string mantissa = sci.substr(0, e);
@@ -164,7 +166,7 @@ double textToNumber(const std::string& text) {
   }
   if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body[0])) || body[0] == '.')) return nan;
   double v = 0;
-  auto res = std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::general);
+  auto res = rt::fromChars(body.data(), body.data() + body.size(), v);
   if (res.ec != std::errc() && res.ec != std::errc::result_out_of_range) return nan;
   if (res.ptr != body.data() + body.size()) return nan;
   return negative ? -v : v;

@@ -1,6 +1,9 @@
 #include "runtime/app/Application.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +15,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/io/FolderLock.h"
 #include "runtime/platform/SdlPlatform.h"
+#include "runtime/platform/WebPlatform.h"
 #include "runtime/render/NullRenderBackend.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SdlRenderBackend.h"
@@ -33,6 +37,14 @@ Application::~Application() {
 }
 
 namespace {
+#ifdef __EMSCRIPTEN__
+// The data package is preloaded at /data; /save/<program> is the page's
+// persistent folder (runtime/web/userfiles.js mounts it by the script's name,
+// which is the program's, and reads it back before main runs).
+std::string defaultDataDir() { return "/data"; }
+std::string defaultUserDir(const std::string& title) { return "/save/" + title; }
+bool hasDisplay() { return true; }
+#else
 std::string defaultDataDir() {
   char* base = SDL_GetBasePath();
   std::string dir = base ? std::string(base) + "data" : "data";
@@ -51,6 +63,7 @@ std::string defaultUserDir(const std::string& title) {
   SDL_free(pref);
   return dir;
 }
+#endif
 }  // namespace
 
 bool Application::start() {
@@ -90,7 +103,11 @@ bool Application::start() {
   }
   if (!userDirLock_) log("User folder not locked: " + lockError);
 
+#ifdef __EMSCRIPTEN__
+  auto platform = std::make_shared<WebPlatform>();
+#else
   auto platform = std::make_shared<SdlPlatform>();
+#endif
   if (!options_.headless) {
     Uint32 wflags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) wflags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -127,7 +144,12 @@ bool Application::startRenderer() {
     else
       backend = SdlRenderBackend::forSurface(kDesignWidth, kDesignHeight);
   } else {
+#ifdef __EMSCRIPTEN__
+    // A page's GPU context is WebGL; without it only the native list is drawn.
+    backend = SdlRenderBackend::forWindow(window_, options_.renderer == "software", true);
+#else
     backend = SdlRenderBackend::forWindow(window_, options_.renderer == "software");
+#endif
   }
   // A backend that failed still gives a renderer: it reports a context error.
   renderer_ = std::make_unique<Renderer>(std::move(backend), kDesignWidth, kDesignHeight);
@@ -214,6 +236,34 @@ bool Application::frame() {
   return running_;
 }
 
+#ifdef __EMSCRIPTEN__
+int Application::run() {
+  // The browser calls back once per display refresh and the program outlives
+  // main; frames are paced to the frame rate here.
+  emscripten_set_main_loop_arg([](void* self) { static_cast<Application*>(self)->browserTick(); }, this, 0, false);
+  return 0;
+}
+
+void Application::browserTick() {
+  if (!running_) {
+    emscripten_cancel_main_loop();
+    stopping_.dispatch();
+    return;
+  }
+  double fps = Runtime::instance().frameRate();
+  if (fps <= 0) {
+    pumpEvents();
+    nextFrameAt_ = 0;
+    return;
+  }
+  double now = emscripten_get_now();
+  // A millisecond of slack for the refresh's jitter, so 30 frames a second
+  // on a 60 Hz display is every second refresh and not every third.
+  if (nextFrameAt_ > 0 && now + 1 < nextFrameAt_) return;
+  nextFrameAt_ = nextFrameAt_ > 0 ? std::max(nextFrameAt_ + 1000.0 / fps, now - 1000.0 / fps) : now + 1000.0 / fps;
+  frame();
+}
+#else
 int Application::run() {
   Runtime& runtime = Runtime::instance();
   double next = static_cast<double>(SDL_GetTicks64());
@@ -239,5 +289,6 @@ int Application::run() {
   stopping_.dispatch();
   return exitCode_;
 }
+#endif
 
 }  // namespace rt

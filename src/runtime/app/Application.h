@@ -1,7 +1,8 @@
 #pragma once
-// The main loop. `frame()` runs one runtime frame and returns, so the loop can
-// be driven by a browser later; `run()` paces frames in a window and runs them
-// free on the virtual clock when headless.
+// The main loop. `frame()` runs one runtime frame and returns; `run()` paces
+// frames in a window and runs them free on the virtual clock when headless.
+// In a web page `run()` hands the frames to the browser and returns at once:
+// the application must outlive main.
 #include <memory>
 #include <string>
 
@@ -66,6 +67,10 @@ class Application {
 
  private:
   void pumpEvents();
+#ifdef __EMSCRIPTEN__
+  void browserTick();
+  double nextFrameAt_ = 0;
+#endif
   bool startRenderer();
   bool startScript();
 

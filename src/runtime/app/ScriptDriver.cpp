@@ -5,6 +5,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "runtime/core/FloatChars.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TouchProcessor.h"
@@ -21,7 +22,7 @@ decltype(ScriptDriver::Hooks::touch) ScriptDriver::stageTouch(Stage& stage) {
 
 namespace {
 bool number(const std::string& s, double& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  auto [p, ec] = fromChars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
 }
 bool whole(const std::string& s, int& out) {

@@ -8,6 +8,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/io/AtomicFile.h"
+#include "runtime/io/UserFiles.h"
 #include "runtime/io/JsonReader.h"
 
 namespace rt {
@@ -99,7 +100,10 @@ void LocalStore::clear() { data_ = Record::object(); }
 
 bool LocalStore::save() {
   std::string error;
-  if (writeFileAtomically(path_, data_.dump(-1, ' ', false, Record::error_handler_t::replace), &error)) return true;
+  if (writeFileAtomically(path_, data_.dump(-1, ' ', false, Record::error_handler_t::replace), &error)) {
+    persistUserFiles();
+    return true;
+  }
   log("Store " + name_ + ": save failed: " + error);
   return false;
 }

@@ -26,6 +26,7 @@ bool NativeStage::mouseDown(double x, double y) {
   Point p = outputToStage(x, y);
   DisplayObject* hit = hitTest(p);
   pressed_ = hit ? hit->weak_from_this() : std::weak_ptr<DisplayObject>();
+  pressedStage_ = hit == nullptr;
   return hit != nullptr;
 }
 
@@ -33,8 +34,15 @@ bool NativeStage::mouseUp(double x, double y) {
   Point p = outputToStage(x, y);
   DisplayObject* hit = hitTest(p);
   auto pressed = pressed_.lock();
+  bool pressedStage = pressedStage_;
   pressed_.reset();
-  if (!hit) return false;
+  pressedStage_ = false;
+  if (!hit) {
+    // Pressed and released where no native object lies: the stage itself is
+    // clicked, and the GPU list below still sees the press and the release.
+    if (pressedStage) dispatchEventWith(CLICK, true, Record{{"stageX", p.x}, {"stageY", p.y}});
+    return false;
+  }
   auto keep = hit->weak_from_this().lock();
   if (pressed && pressed.get() == hit && !hit->disposed())
     hit->dispatchEventWith(CLICK, true, Record{{"stageX", p.x}, {"stageY", p.y}});

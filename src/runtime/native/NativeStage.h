@@ -2,7 +2,8 @@
 // The small display list drawn above the GPU list, in output pixels: bitmaps,
 // containers and symbol instances (containers with named children). It is
 // drawn whether the renderer runs or not, and turns a mouse press and release
-// on the same object into a bubbling "click" with {stageX, stageY}.
+// on the same object, or both on the bare stage, into a bubbling "click" with
+// {stageX, stageY}.
 #include <cstdint>
 #include <memory>
 
@@ -57,6 +58,7 @@ class NativeStage : public DisplayObjectContainer {
   Quality quality_ = Quality::High;
   std::uint32_t color_ = 0xFFFFFF;
   std::weak_ptr<DisplayObject> pressed_;
+  bool pressedStage_ = false;
 };
 
 }  // namespace rt::native

@@ -1,8 +1,13 @@
 #include "runtime/net/HttpClient.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/fetch.h>
+#else
 #include <curl/curl.h>
+#endif
 
 #include <cctype>
+#include <cstring>
 #include <mutex>
 
 #include "runtime/core/Log.h"
@@ -16,24 +21,32 @@ struct HttpClient::Transfer {
   Handler handler;
   LifeToken owner;
   std::uint64_t requestedIn = 0;
-  CURL* easy = nullptr;
   bool done = false;
   bool overflow = false;
   std::size_t maxBytes = 0;
   long timeoutMs = 0;
   // Set for a POST; curl reads it while the transfer runs.
   std::optional<std::string> postBody;
-  curl_slist* headers = nullptr;
   HttpResponse response;
+#ifdef __EMSCRIPTEN__
+  // The browser's request runs on until it answers; its callback finds the
+  // transfer by id and drops the answer of one cancelled meanwhile.
+  bool running = false;
+#else
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
+#endif
 };
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 void initCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+#endif
 
 bool isLoopbackHost(const std::string& host) {
   return host == "127.0.0.1" || host == "localhost" || host == "[::1]" || host == "::1";
@@ -51,16 +64,45 @@ HttpClient& HttpClient::shared() {
 }
 
 HttpClient::HttpClient(HttpSettings settings) : settings_(settings) {
+#ifndef __EMSCRIPTEN__
   initCurlOnce();
   multi_ = curl_multi_init();
+#endif
 }
 
 HttpClient::~HttpClient() {
   for (auto& [id, t] : transfers_) release(*t);
   transfers_.clear();
+#ifndef __EMSCRIPTEN__
   if (multi_) curl_multi_cleanup(multi_);
+#endif
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser parses the address itself; only the scheme and host decide here.
+std::optional<std::string> HttpClient::refusal(const std::string& url, bool allowLoopbackHttp) {
+  for (unsigned char c : url)
+    if (c < 0x20 || c == 0x7f || c == ' ') return "the address holds a control character";
+  auto colon = url.find("://");
+  if (colon == std::string::npos || colon == 0) return "not a valid address";
+  std::string s = url.substr(0, colon);
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string authority = url.substr(colon + 3, url.find_first_of("/?#", colon + 3) - (colon + 3));
+  if (auto at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+  std::string h = authority;
+  if (!h.empty() && h[0] == '[') {
+    h = h.substr(0, h.find(']') + 1);
+  } else if (auto port = h.find(':'); port != std::string::npos) {
+    h.erase(port);
+  }
+  for (char& c : h) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (h.empty()) return "not a valid address";
+  if (s == "https") return std::nullopt;
+  if (s == "http" && allowLoopbackHttp && isLoopbackHost(h)) return std::nullopt;
+  if (s == "http") return "plain http is refused; use https";
+  return "scheme \"" + s + "\" is refused; use https";
+}
+#else
 std::optional<std::string> HttpClient::refusal(const std::string& url, bool allowLoopbackHttp) {
   for (unsigned char c : url)
     if (c < 0x20 || c == 0x7f) return "the address holds a control character";
@@ -88,6 +130,7 @@ std::optional<std::string> HttpClient::refusal(const std::string& url, bool allo
   curl_url_cleanup(parsed);
   return why;
 }
+#endif
 
 void HttpClient::hookFrame() {
   if (!frameHook_.expired()) return;
@@ -142,18 +185,89 @@ HttpClient::RequestId HttpClient::start(const std::string& url, std::optional<st
   t->maxBytes = settings_.maxBytes;
   t->timeoutMs = settings_.timeoutMs;
   t->response.url = url;
-  if (auto why = refusal(url)) {
-    t->done = true;
-    t->response.error = *why;
-  } else if (!startTransfer(*t)) {
-    t->done = true;
-    if (t->response.error.empty()) t->response.error = "the transfer could not be started";
-  }
   RequestId id = t->id;
-  transfers_.emplace(id, std::move(t));
+  // Listed before it starts: a browser may answer a request within the call that sends it.
+  Transfer& transfer = *transfers_.emplace(id, std::move(t)).first->second;
+  if (auto why = refusal(url)) {
+    transfer.done = true;
+    transfer.response.error = *why;
+  } else if (!startTransfer(transfer)) {
+    transfer.done = true;
+    if (transfer.response.error.empty()) transfer.response.error = "the transfer could not be started";
+  }
   return id;
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// What a browser request's callbacks need to find their transfer again.
+struct FetchOwner {
+  std::weak_ptr<HttpClient> client;
+  HttpClient::RequestId id = 0;
+};
+
+}  // namespace
+
+bool HttpClient::startTransfer(Transfer& t) {
+  emscripten_fetch_attr_t attr;
+  emscripten_fetch_attr_init(&attr);
+  std::strcpy(attr.requestMethod, t.postBody ? "POST" : "GET");
+  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+  attr.timeoutMSecs = static_cast<unsigned long>(t.timeoutMs);
+  static const char* const formHeaders[] = {"Content-Type", "application/x-www-form-urlencoded", nullptr};
+  if (t.postBody) {
+    attr.requestHeaders = formHeaders;
+    // The body is copied when the request is sent, within emscripten_fetch.
+    attr.requestData = t.postBody->data();
+    attr.requestDataSize = t.postBody->size();
+  }
+  attr.userData = new FetchOwner{weak_from_this(), t.id};
+  auto answered = [](emscripten_fetch_t* fetch) {
+    std::unique_ptr<FetchOwner> owner(static_cast<FetchOwner*>(fetch->userData));
+    if (auto client = owner->client.lock()) {
+      auto it = client->transfers_.find(owner->id);
+      if (it != client->transfers_.end() && it->second->running) client->finish(*it->second, fetch);
+    }
+    emscripten_fetch_close(fetch);
+  };
+  attr.onsuccess = answered;
+  attr.onerror = answered;
+  t.running = true;
+  if (!emscripten_fetch(&attr, t.response.url.c_str())) {
+    delete static_cast<FetchOwner*>(attr.userData);
+    t.running = false;
+    return false;
+  }
+  return true;
+}
+
+void HttpClient::finish(Transfer& t, void* answer) {
+  auto* fetch = static_cast<emscripten_fetch_t*>(answer);
+  auto& r = t.response;
+  r.status = fetch->status;
+  // The browser has the whole answer by now: the size rule applies after the fact.
+  if (static_cast<std::size_t>(fetch->numBytes) > t.maxBytes) {
+    r.error = "the answer is larger than " + std::to_string(t.maxBytes) + " bytes";
+  } else if (fetch->status == 0) {
+    r.error = fetch->statusText[0] ? std::string("the request failed: ") + fetch->statusText
+                                   : std::string("the request failed (no answer, refused or timed out)");
+  } else if (fetch->status < 200 || fetch->status > 299) {
+    r.error = "HTTP status " + std::to_string(fetch->status);
+  }
+  r.ok = r.error.empty();
+  if (fetch->data && static_cast<std::size_t>(fetch->numBytes) <= t.maxBytes)
+    r.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
+  if (!r.ok && fetch->status == 0) r.body.clear();
+  t.running = false;
+  t.done = true;
+}
+
+void HttpClient::release(Transfer& t) { t.running = false; }
+
+void HttpClient::cancel(RequestId id) { transfers_.erase(id); }
+
+#else
 bool HttpClient::startTransfer(Transfer& t) {
   CURL* easy = curl_easy_init();
   if (!easy) return false;
@@ -208,7 +322,8 @@ std::size_t HttpClient::onData(char* data, std::size_t size, std::size_t count, 
   return n;
 }
 
-void HttpClient::finish(Transfer& t, int curlCode) {
+void HttpClient::finish(Transfer& t, void* answer) {
+  int curlCode = *static_cast<int*>(answer);
   auto& r = t.response;
   long status = 0;
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
@@ -245,10 +360,12 @@ void HttpClient::cancel(RequestId id) {
   release(*it->second);
   transfers_.erase(it);
 }
+#endif
 
 void HttpClient::poll() {
   if (polling_) return;
   polling_ = true;
+#ifndef __EMSCRIPTEN__
   int running = 0;
   curl_multi_perform(multi_, &running);
   int left = 0;
@@ -256,8 +373,10 @@ void HttpClient::poll() {
     if (msg->msg != CURLMSG_DONE) continue;
     Transfer* t = nullptr;
     curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-    if (t) finish(*t, msg->data.result);
+    int code = msg->data.result;
+    if (t) finish(*t, &code);
   }
+#endif
   polling_ = false;
   // One at a time, in request order: a handler may start or cancel requests.
   // Requests started meanwhile were made in this frame and wait for the next.

@@ -1,6 +1,7 @@
 #pragma once
 // HTTP GET and form POST over libcurl's multi interface, advanced once every
-// native frame.
+// native frame; in a web page over the browser's fetch (CORS applies, the
+// browser follows redirects, the size limit is checked once the answer is in).
 // https only (plain http to the loopback host when the settings allow it);
 // every handler runs once, on the main thread, on a frame after the request.
 #include <cstdint>
@@ -77,7 +78,9 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   void hookFrame();
   RequestId start(const std::string& url, std::optional<std::string> postBody, Handler handler, LifeToken owner);
   bool startTransfer(Transfer& t);
-  void finish(Transfer& t, int curlCode);
+  // `answer` is the finished transfer's result: a CURLcode natively, the
+  // emscripten_fetch_t in a web page.
+  void finish(Transfer& t, void* answer);
   void release(Transfer& t);
   static std::size_t onData(char* data, std::size_t size, std::size_t count, void* transfer);
 

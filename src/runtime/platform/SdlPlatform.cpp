@@ -1,6 +1,9 @@
 #include "runtime/platform/SdlPlatform.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -70,6 +73,18 @@ bool SdlPlatform::supportsMultitouch() const { return SDL_GetNumTouchDevices() >
 
 bool SdlPlatform::openUrl(const std::string& url) {
   if (!isWebAddress(url)) return false;
+#ifdef __EMSCRIPTEN__
+  // A new tab that cannot reach back into the game's page; false when the
+  // browser blocks it.
+  return EM_ASM_INT(
+      {
+        var w = window.open(UTF8ToString($0), '_blank');
+        if (!w) return 0;
+        w.opener = null;
+        return 1;
+      },
+      url.c_str());
+#else
   // The address is one argument of xdg-open; no shell is involved.
   pid_t pid = 0;
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
@@ -81,6 +96,7 @@ bool SdlPlatform::openUrl(const std::string& url) {
     }
   }).detach();
   return true;
+#endif
 }
 
 namespace {

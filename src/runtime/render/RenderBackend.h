@@ -22,6 +22,9 @@ class RenderBackend {
 
   // False when the device could not be created.
   virtual bool valid() const = 0;
+  // False when the backend can draw but has no GPU context: the native list
+  // alone is drawn (a web page without WebGL draws its error picture so).
+  virtual bool hasGpuContext() const { return valid(); }
   // The output size in pixels.
   virtual int outputWidth() const = 0;
   virtual int outputHeight() const = 0;

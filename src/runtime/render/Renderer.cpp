@@ -34,7 +34,7 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend, int stageWidth, int s
     if (!alive.expired()) applyCursor(hand);
   };
   // The context is reported one frame later, as a device would.
-  bool ok = backend_ && backend_->valid();
+  bool ok = backend_ && backend_->hasGpuContext();
   runtime_->nativeDelays().request(
       [this, ok] {
         if (ok)
@@ -129,7 +129,7 @@ void Renderer::render() {
 
 void Renderer::drawScene() {
   backend_->clear(stage_->color());
-  if (started_ || !suspended_) {
+  if (backend_->hasGpuContext() && (started_ || !suspended_)) {
     double sx = stage_->stageWidth() > 0 ? viewPort_.width / stage_->stageWidth() : 1;
     double sy = stage_->stageHeight() > 0 ? viewPort_.height / stage_->stageHeight() : 1;
     Matrix base = Matrix::scaling(sx, sy).then(Matrix::translation(viewPort_.x, viewPort_.y));

@@ -31,12 +31,15 @@ SDL_BlendMode sdlBlend(BlendMode mode) {
 }
 }  // namespace
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::forWindow(SDL_Window* window, bool software) {
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::forWindow(SDL_Window* window, bool software, bool gpuRequired) {
   std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
   b->window_ = window;
   Uint32 flags = software ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   b->renderer_ = SDL_CreateRenderer(window, -1, flags);
-  if (!b->renderer_ && !software) b->renderer_ = SDL_CreateRenderer(window, -1, 0);
+  if (!b->renderer_ && !software) {
+    b->renderer_ = SDL_CreateRenderer(window, -1, 0);
+    if (gpuRequired) b->gpuContext_ = false;
+  }
   if (!b->renderer_) log(std::string("Error: the renderer could not be created: ") + SDL_GetError());
   SDL_RendererInfo info;
   if (b->renderer_ && SDL_GetRendererInfo(b->renderer_, &info) == 0)

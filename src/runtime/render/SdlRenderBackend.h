@@ -18,8 +18,11 @@ class BitmapData;
 
 class SdlRenderBackend : public RenderBackend {
  public:
-  // The window's renderer (accelerated, or software when asked).
-  static std::unique_ptr<SdlRenderBackend> forWindow(SDL_Window* window, bool software = false);
+  // The window's renderer (accelerated, or software when asked). Without an
+  // accelerated renderer it falls back to software, which counts as a GPU
+  // context unless `gpuRequired` (a web page, whose GPU context is WebGL).
+  static std::unique_ptr<SdlRenderBackend> forWindow(SDL_Window* window, bool software = false,
+                                                     bool gpuRequired = false);
   // A software renderer on a new surface of that size.
   static std::unique_ptr<SdlRenderBackend> forSurface(int width, int height);
   // A software renderer drawing straight into a bitmap's pixels.
@@ -27,6 +30,9 @@ class SdlRenderBackend : public RenderBackend {
   ~SdlRenderBackend() override;
 
   bool valid() const override { return renderer_ != nullptr; }
+  bool hasGpuContext() const override { return valid() && gpuContext_; }
+  // From now on the backend draws as one without a GPU context.
+  void dropGpuContext() { gpuContext_ = false; }
   int outputWidth() const override;
   int outputHeight() const override;
   void clear(std::uint32_t rgb) override;
@@ -55,6 +61,7 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Surface* surface_ = nullptr;  // owned when drawing headless
   bool ownsSurface_ = false;
   bool software_ = false;
+  bool gpuContext_ = true;
   bool errorChecking_ = false;
   SDL_Window* window_ = nullptr;
   std::uint64_t generation_ = 1;

@@ -287,6 +287,63 @@ TEST(Renderer, TheNativeListLiesAboveAndTakesItsClicks) {
   EXPECT_EQ(gpuTouches, 1);
 }
 
+TEST(Renderer, APressAndReleaseBesideTheNativeListClickTheBareStageAndReachTheGpuList) {
+  auto r = softwareRenderer(50, 50, 50, 50);
+  auto gpu = std::make_shared<Quad>(50, 50, 0x0000FF);
+  r->stage().addChild(gpu);
+  auto picture = std::make_shared<native::NativeBitmap>(std::make_shared<BitmapData>(10, 10, true, 0xFFFF0000));
+  r->nativeStage().addChild(picture);
+  r->start();
+  std::vector<std::pair<double, double>> stageClicks;
+  r->nativeStage().addEventListener(native::NativeStage::CLICK, [&](Event& ev) {
+    stageClicks.emplace_back(ev.data["stageX"].get<double>(), ev.data["stageY"].get<double>());
+  });
+  int gpuTouches = 0;
+  gpu->addEventListener("touch", [&](Event&) { ++gpuTouches; });
+  auto mouse = [&](Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    r->handleSdlEvent(e);
+    Runtime::instance().runFrame(0.03);
+  };
+  mouse(SDL_MOUSEBUTTONDOWN, 30, 20);
+  mouse(SDL_MOUSEBUTTONUP, 31, 22);
+  ASSERT_EQ(stageClicks.size(), 1u);
+  EXPECT_EQ(stageClicks[0], std::make_pair(31.0, 22.0));
+  EXPECT_GT(gpuTouches, 0);  // the GPU list saw the press too
+
+  // A press on the picture released beside it, or the other way round, clicks nothing.
+  mouse(SDL_MOUSEBUTTONDOWN, 4, 4);
+  mouse(SDL_MOUSEBUTTONUP, 30, 30);
+  mouse(SDL_MOUSEBUTTONDOWN, 30, 30);
+  mouse(SDL_MOUSEBUTTONUP, 4, 4);
+  EXPECT_EQ(stageClicks.size(), 1u);
+}
+
+TEST(Renderer, WithoutAGpuContextItReportsTheErrorAndDrawsTheNativeListAlone) {
+  Runtime::reset();
+  auto backend = SdlRenderBackend::forSurface(50, 50);
+  backend->dropGpuContext();
+  auto r = std::make_unique<Renderer>(std::move(backend), 50, 50);
+  int created = 0, errors = 0;
+  r->contextCreated().add([&] { ++created; });
+  r->contextError().add([&] { ++errors; });
+  r->stage().addChild(std::make_shared<Quad>(50, 50, 0x0000FF));
+  r->nativeStage().addChild(
+      std::make_shared<native::NativeBitmap>(std::make_shared<BitmapData>(10, 10, true, 0xFFFF0000)));
+  Runtime::instance().runFrame(0.03);
+  Runtime::instance().runFrame(0.03);
+  EXPECT_EQ(created, 0);
+  EXPECT_EQ(errors, 1);
+  auto px = r->screenshot();
+  ASSERT_NE(px, nullptr);
+  EXPECT_EQ(px->getPixel32(5, 5), 0xFFFF0000u);
+  EXPECT_NE(px->getPixel32(30, 30), 0xFF0000FFu);  // no GPU list
+}
+
 TEST(NativeStage, ExactFitStretchesTheContentOverTheOutput) {
   native::NativeStage stage(200, 100);
   stage.setScaleMode(native::ScaleMode::ExactFit);
