@@ -34,6 +34,8 @@ class RenderBackend {
   virtual std::shared_ptr<BitmapData> readPixels() = 0;
   // After a lost device: every texture is uploaded again on its next use.
   virtual void deviceReset() {}
+  // Uploads a texture ahead of its first draw (no-op where nothing is uploaded).
+  virtual void prepare(TextureSource& /*texture*/) {}
   // Limits drawing to a rectangle of output pixels; null draws everywhere.
   virtual void setClip(const Rectangle* /*clip*/) {}
   // Checks every draw call and logs what the device refuses (off: no checks).

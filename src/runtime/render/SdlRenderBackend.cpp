@@ -92,7 +92,7 @@ void* SdlRenderBackend::textureFor(TextureSource& source) {
   auto& slot = source.upload(id());
   auto* up = static_cast<SdlUpload*>(slot.handle.get());
   if (up && up->texture && slot.version == source.version() && up->generation == generation_) return up->texture;
-  const auto& pixels = source.pixels();
+  std::shared_ptr<BitmapData> pixels = source.pixels();
   if (!pixels || !pixels->data()) return nullptr;
   if (!up || !up->texture || up->generation != generation_ ||
       [&] {
@@ -114,6 +114,7 @@ void* SdlRenderBackend::textureFor(TextureSource& source) {
   }
   SDL_UpdateTexture(up->texture, nullptr, pixels->data(), pixels->pitchBytes());
   slot.version = source.version();
+  source.uploaded();
   return up->texture;
 }
 

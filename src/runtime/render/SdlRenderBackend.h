@@ -35,6 +35,7 @@ class SdlRenderBackend : public RenderBackend {
   void present() override;
   std::shared_ptr<BitmapData> readPixels() override;
   void deviceReset() override { ++generation_; }
+  void prepare(TextureSource& texture) override { textureFor(texture); }
   void setClip(const Rectangle* clip) override;
   void setErrorChecking(bool on) override { errorChecking_ = on; }
 
