@@ -84,6 +84,11 @@ void Renderer::setEnableErrorChecking(bool on) {
   if (backend_) backend_->setErrorChecking(on);
 }
 
+void Renderer::setViewPort(const Rectangle& r) {
+  viewPort_ = r;
+  if (backend_) backend_->setDrawScale(contentScale());
+}
+
 double Renderer::contentScale() const {
   return stage_->stageWidth() > 0 ? viewPort_.width / stage_->stageWidth() : 1;
 }
