@@ -46,8 +46,14 @@ void TextureSource::requestDecode() {
           log("Error: image '" + self->file_ + "' could not be read: " + result.error);
           return;
         }
+        if (result.bitmap->width() != self->width_ || result.bitmap->height() != self->height_) {
+          self->failed_ = true;
+          log("Error: image '" + self->file_ + "' could not be read: its size changed since it was opened");
+          return;
+        }
         self->pixels_ = std::move(result.bitmap);
-        if (auto& hook = deliveryHook()) hook(*self);
+        // Kept pixels are uploaded when drawn; the others go to the device now.
+        if (auto& hook = deliveryHook(); hook && !self->keepPixels_) hook(*self);
       },
       weak);
 }

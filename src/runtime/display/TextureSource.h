@@ -42,7 +42,8 @@ class TextureSource : public std::enable_shared_from_this<TextureSource> {
   void dispose();
 
   // Called on the main thread with each file source whose pixels the decoder
-  // has just delivered, so a renderer can upload them at once (null: none).
+  // has just delivered and that does not keep them, so a renderer can upload
+  // them at once and the copy goes (null: none).
   static void setDeliveryHook(std::function<void(TextureSource&)> hook);
 
   // One backend's upload of these pixels.

@@ -12,10 +12,25 @@ DecodeResult decodeImageFile(const std::string& path) {
   DecodeResult out;
   std::string bytes;
   SurfacePtr surface;
-  // Straight to the bitmap's pixel order: one conversion, not two.
-  if (readFile(path, bytes, &out.error)) surface = decodeImage(bytes, &out.error, SDL_PIXELFORMAT_ARGB8888);
-  if (surface) out.bitmap = BitmapData::fromSurface(surface.get());
-  if (surface && !out.bitmap) out.error = "the pixels cannot be converted";
+  if (readFile(path, bytes, &out.error)) surface = loadImage(bytes, &out.error);
+  if (!surface) return out;
+  bytes = std::string();
+  if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+    out.bitmap = BitmapData::fromSurface(surface.get());  // palette pictures go through a surface
+    if (!out.bitmap) out.error = std::string("cannot convert the pixels: ") + SDL_GetError();
+    return out;
+  }
+  // Converted straight into the bitmap: one pass, and no third copy of the picture.
+  auto bitmap = std::make_shared<BitmapData>(surface->w, surface->h, true, 0);
+  SDL_LockSurface(surface.get());
+  int failed = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                                 SDL_PIXELFORMAT_ARGB8888, bitmap->data(), bitmap->pitchBytes());
+  SDL_UnlockSurface(surface.get());
+  if (failed) {
+    out.error = std::string("cannot convert the pixels: ") + SDL_GetError();
+    return out;
+  }
+  out.bitmap = std::move(bitmap);
   return out;
 }
 

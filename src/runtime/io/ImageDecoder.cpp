@@ -43,6 +43,17 @@ std::string sizeRefusal(long long w, long long h) {
 }  // namespace
 
 SurfacePtr decodeImage(const std::string& bytes, std::string* error, std::uint32_t format) {
+  SurfacePtr decoded = loadImage(bytes, error);
+  if (!decoded) return nullptr;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded.get(), format ? format : SDL_PIXELFORMAT_RGBA32, 0);
+  if (!converted) {
+    if (error) *error = std::string("cannot convert the pixels: ") + SDL_GetError();
+    return nullptr;
+  }
+  return SurfacePtr(converted, SDL_FreeSurface);
+}
+
+SurfacePtr loadImage(const std::string& bytes, std::string* error) {
   auto fail = [&](const char* what) {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
     return SurfacePtr();
@@ -63,10 +74,7 @@ SurfacePtr decodeImage(const std::string& bytes, std::string* error, std::uint32
     SDL_FreeSurface(decoded);
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, format ? format : SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(decoded);
-  if (!rgba) return fail("cannot convert the pixels");
-  return SurfacePtr(rgba, SDL_FreeSurface);
+  return SurfacePtr(decoded, SDL_FreeSurface);
 }
 
 bool imageFileSize(const std::string& path, int& width, int& height, std::string* error) {
