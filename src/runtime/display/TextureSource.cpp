@@ -20,6 +20,10 @@ TextureSource::TextureSource(std::shared_ptr<BitmapData> pixels, double scale)
       height_(pixels_ ? pixels_->height() : 0),
       scale_(scale > 0 ? scale : 1) {}
 
+TextureSource::~TextureSource() {
+  if (pending_) ImageDecodeQueue::drop(pending_);
+}
+
 std::shared_ptr<TextureSource> TextureSource::fromFile(std::string path, int width, int height, double scale,
                                                        bool keepPixels) {
   auto source = std::make_shared<TextureSource>(nullptr, scale);
@@ -81,6 +85,7 @@ void TextureSource::dispose() {
   disposed_ = true;
   uploads_.clear();
   pixels_.reset();
+  if (pending_) ImageDecodeQueue::drop(pending_);
   pending_.reset();
 }
 

@@ -19,6 +19,9 @@ struct DecodeJob;
 class TextureSource : public std::enable_shared_from_this<TextureSource> {
  public:
   TextureSource(std::shared_ptr<BitmapData> pixels, double scale);
+  ~TextureSource();
+  TextureSource(const TextureSource&) = delete;
+  TextureSource& operator=(const TextureSource&) = delete;
 
   // A source over an image file of that size (read from its header). With
   // `keepPixels` the decoded pixels stay after an upload (code draws from them).

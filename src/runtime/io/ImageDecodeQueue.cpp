@@ -1,6 +1,7 @@
 #include "runtime/io/ImageDecodeQueue.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "runtime/core/MainThreadPost.h"
 #include "runtime/io/AtomicFile.h"
@@ -34,6 +35,11 @@ DecodeResult decodeImageFile(const std::string& path) {
   return out;
 }
 
+namespace {
+// Set once the queue has ended at exit; textures let go after it must not reach it.
+bool queueEnded = false;
+}  // namespace
+
 ImageDecodeQueue& ImageDecodeQueue::instance() {
   static ImageDecodeQueue queue;
   return queue;
@@ -47,6 +53,7 @@ ImageDecodeQueue::~ImageDecodeQueue() {
   }
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
+  queueEnded = true;
 }
 
 std::shared_ptr<DecodeJob> ImageDecodeQueue::decode(std::string path, std::function<void(DecodeResult)> done,
@@ -58,7 +65,11 @@ std::shared_ptr<DecodeJob> ImageDecodeQueue::decode(std::string path, std::funct
   {
     std::lock_guard<std::mutex> hold(mutex_);
     queue_.push_back(job);
-    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    if (!worker_.joinable()) {
+      // The decoders' one-time set-up happens here, not on two threads at once.
+      IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+      worker_ = std::thread([this] { work(); });
+    }
   }
   wake_.notify_one();
   return job;
@@ -110,6 +121,20 @@ DecodeResult ImageDecodeQueue::take(const std::shared_ptr<DecodeJob>& job) {
   job->state = DecodeJob::State::Taken;
   job->done = nullptr;
   return std::move(job->result);
+}
+
+void ImageDecodeQueue::drop(const std::shared_ptr<DecodeJob>& job) {
+  if (job && !queueEnded) instance().dropJob(job);
+}
+
+void ImageDecodeQueue::dropJob(const std::shared_ptr<DecodeJob>& job) {
+  std::lock_guard<std::mutex> hold(mutex_);
+  if (job->state == DecodeJob::State::Queued) std::erase(queue_, job);
+  if (job->state != DecodeJob::State::Running) {
+    job->state = DecodeJob::State::Taken;
+    job->result = {};
+    job->done = nullptr;
+  }
 }
 
 std::size_t ImageDecodeQueue::busy() {

@@ -43,6 +43,9 @@ class ImageDecodeQueue {
   std::shared_ptr<DecodeJob> decode(std::string path, std::function<void(DecodeResult)> done, LifeToken owner);
   // The result now (main thread): waits for the worker, or decodes here when it has not begun.
   DecodeResult take(const std::shared_ptr<DecodeJob>& job);
+  // The receiver is gone (main thread): a queued job is not decoded, a result is
+  // let go. Safe during the program's exit, after the queue itself has ended.
+  static void drop(const std::shared_ptr<DecodeJob>& job);
   // Jobs queued or running (tests).
   std::size_t busy();
 
@@ -50,6 +53,7 @@ class ImageDecodeQueue {
   ImageDecodeQueue() = default;
   void work();
   void finished(const std::shared_ptr<DecodeJob>& job);
+  void dropJob(const std::shared_ptr<DecodeJob>& job);
 
   std::mutex mutex_;
   std::condition_variable wake_;

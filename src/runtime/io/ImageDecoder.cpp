@@ -45,7 +45,8 @@ std::string sizeRefusal(long long w, long long h) {
 SurfacePtr decodeImage(const std::string& bytes, std::string* error, std::uint32_t format) {
   SurfacePtr decoded = loadImage(bytes, error);
   if (!decoded) return nullptr;
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded.get(), format ? format : SDL_PIXELFORMAT_RGBA32, 0);
+  const std::uint32_t to = format ? format : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded.get(), to, 0);
   if (!converted) {
     if (error) *error = std::string("cannot convert the pixels: ") + SDL_GetError();
     return nullptr;

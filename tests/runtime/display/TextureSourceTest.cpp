@@ -1,5 +1,3 @@
-#include "runtime/display/TextureSource.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +12,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Texture.h"
+#include "runtime/display/TextureSource.h"
 #include "runtime/io/ImageDecodeQueue.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SdlRenderBackend.h"

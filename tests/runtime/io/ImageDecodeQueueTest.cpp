@@ -1,5 +1,3 @@
-#include "runtime/io/ImageDecodeQueue.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <thread>
 
 #include "runtime/core/MainThreadPost.h"
+#include "runtime/io/ImageDecodeQueue.h"
 
 namespace rt {
 namespace {
@@ -85,8 +84,9 @@ TEST_F(ImageDecodeQueueTest, TakingAResultNowEndsItsLaterDelivery) {
   for (int i = 0; i < 6; ++i) paths.push_back(picture("p" + std::to_string(i) + ".png", 0xFF000000u + i, 64, 64));
   int delivered = 0;
   std::vector<std::shared_ptr<DecodeJob>> jobs;
-  for (auto& p : paths) jobs.push_back(ImageDecodeQueue::instance().decode(p, [&](DecodeResult) { ++delivered; },
-                                                                             owner.token()));
+  for (auto& p : paths)
+    jobs.push_back(ImageDecodeQueue::instance().decode(
+        p, [&](DecodeResult) { ++delivered; }, owner.token()));
   // Taken while queued, running or done: each gives its own picture once.
   for (int i = 5; i >= 0; --i) {
     DecodeResult r = ImageDecodeQueue::instance().take(jobs[i]);
