@@ -1,5 +1,7 @@
 #include "runtime/display/Texture.h"
 
+#include <cmath>
+
 #include "runtime/core/Log.h"
 
 namespace rt {
@@ -27,6 +29,15 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
 Rectangle Texture::pixelRegion() const {
   double s = source_->scale();
   return {region_.x * s, region_.y * s, region_.width * s, region_.height * s};
+}
+
+bool Texture::opaque() const {
+  if (opaqueVersion_ == source_->version()) return opaque_;
+  opaqueVersion_ = source_->version();
+  Rectangle px = pixelRegion();
+  opaque_ = source_->opaqueIn(int(std::floor(px.x)) - 1, int(std::floor(px.y)) - 1, int(std::ceil(px.right())) + 1,
+                              int(std::ceil(px.bottom())) + 1);
+  return opaque_;
 }
 
 void Texture::dispose() {

@@ -30,18 +30,27 @@ class Texture {
   const std::optional<Rectangle>& frame() const { return frame_; }
   const std::shared_ptr<TextureSource>& source() const { return source_; }
 
+  // Every pixel of the region is fully opaque, and so is a pixel's rim around it
+  // that filtering reads from: drawn at full alpha it needs no blending. Known
+  // from the pixels when made (false once they are gone and the source changed).
+  bool opaque() const;
+
   // Releases the source's pixels and uploads (a region of another texture releases nothing).
   void dispose();
   bool disposed() const { return source_->disposed(); }
 
  private:
   Texture(std::shared_ptr<TextureSource> source, Rectangle region, std::optional<Rectangle> frame, bool ownsSource)
-      : source_(std::move(source)), region_(region), frame_(frame), ownsSource_(ownsSource) {}
+      : source_(std::move(source)), region_(region), frame_(frame), ownsSource_(ownsSource) {
+    opaque();
+  }
 
   std::shared_ptr<TextureSource> source_;
   Rectangle region_;
   std::optional<Rectangle> frame_;
   bool ownsSource_;
+  mutable bool opaque_ = false;
+  mutable std::uint64_t opaqueVersion_ = 0;  // the source version opaque_ was measured at
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -22,6 +22,11 @@ class TextureSource {
   std::uint64_t version() const { return version_; }
   bool disposed() const { return disposed_; }
   void dispose();
+  // Tells sources apart for the run (an address can be reused by a later source).
+  std::uint64_t serial() const { return serial_; }
+  // True when every pixel of [x0, x1) x [y0, y1) (clipped to the source) is fully opaque;
+  // false for an empty rectangle or without pixels.
+  bool opaqueIn(int x0, int y0, int x1, int y1) const;
 
   // One backend's upload of these pixels.
   struct Upload {
@@ -39,6 +44,7 @@ class TextureSource {
   int height_;
   double scale_;
   std::uint64_t version_ = 1;
+  std::uint64_t serial_;
   bool disposed_ = false;
   std::vector<Upload> uploads_;
 };
