@@ -32,12 +32,29 @@ Rectangle Texture::pixelRegion() const {
 }
 
 bool Texture::opaque() const {
-  if (opaqueVersion_ == source_->version()) return opaque_;
+  if (opaqueVersion_ != source_->version()) measureOpacity();
+  return opaque_;
+}
+
+bool Texture::opaqueWithRim() const {
+  if (opaqueVersion_ != source_->version()) measureOpacity();
+  return opaqueWithRim_;
+}
+
+void Texture::measureOpacity() const {
   opaqueVersion_ = source_->version();
   Rectangle px = pixelRegion();
-  opaque_ = source_->opaqueIn(int(std::floor(px.x)) - 1, int(std::floor(px.y)) - 1, int(std::ceil(px.right())) + 1,
-                              int(std::ceil(px.bottom())) + 1);
-  return opaque_;
+  int x0 = int(std::floor(px.x)), y0 = int(std::floor(px.y));
+  int x1 = int(std::ceil(px.right())), y1 = int(std::ceil(px.bottom()));
+  const TextureSource& s = *source_;
+  opaque_ = s.opaqueIn(x0, y0, x1, y1);
+  // The rim stops at the source's edges, where sampling clamps.
+  auto rim = [&](int ax, int ay, int bx, int by) {
+    bool outside = bx <= 0 || by <= 0 || ax >= s.pixelWidth() || ay >= s.pixelHeight();
+    return outside || s.opaqueIn(ax, ay, bx, by);
+  };
+  opaqueWithRim_ = opaque_ && rim(x0 - 1, y0 - 1, x1 + 1, y0) && rim(x0 - 1, y1, x1 + 1, y1 + 1) &&
+                   rim(x0 - 1, y0, x0, y1) && rim(x1, y0, x1 + 1, y1);
 }
 
 void Texture::dispose() {

@@ -1,6 +1,7 @@
 #include "runtime/render/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/display/Texture.h"
 #include "runtime/display/TextureSource.h"
@@ -65,6 +66,19 @@ void Painter::drawRect(double width, double height, std::uint32_t rgb, double al
   emit(nullptr, true, false, state().matrix, 0, 0, width, height, 0, 0, 1, 1, rgb, alpha);
 }
 
+namespace {
+bool whole(double v) { return std::fabs(v - std::round(v)) < 1e-6; }
+
+// The texture's pixels land upright on whole output pixels, one for one: nothing
+// outside its region is sampled.
+bool pixelForPixel(const Matrix& m, double ox, double oy, const Rectangle& points, const Rectangle& px) {
+  if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+  Point p = m.transform(ox, oy);
+  return whole(p.x) && whole(p.y) && whole(px.x) && whole(px.y) && std::fabs(points.width * m.a - px.width) < 1e-6 &&
+         std::fabs(points.height * m.d - px.height) < 1e-6;
+}
+}  // namespace
+
 void Painter::drawTexture(const Texture& texture, bool smoothing, std::uint32_t tint, double alpha) {
   TextureSource* source = texture.source().get();
   if (!source || source->disposed() || source->pixelWidth() == 0 || source->pixelHeight() == 0) return;
@@ -74,7 +88,9 @@ void Painter::drawTexture(const Texture& texture, bool smoothing, std::uint32_t 
   double ox = 0, oy = 0;
   if (texture.frame()) ox = -texture.frame()->x, oy = -texture.frame()->y;
   const Rectangle& r = texture.region();
-  emit(source, texture.opaque(), smoothing, state().matrix, ox, oy, ox + r.width, oy + r.height, u0, v0, u1, v1, tint, alpha);
+  const Matrix& m = state().matrix;
+  emit(source, pixelForPixel(m, ox, oy, r, px) ? texture.opaque() : texture.opaqueWithRim(), smoothing, m, ox, oy,
+       ox + r.width, oy + r.height, u0, v0, u1, v1, tint, alpha);
 }
 
 void Painter::addQuad(const Texture* texture, bool smoothing, const Matrix& local, double width, double height,
@@ -87,7 +103,7 @@ void Painter::addQuad(const Texture* texture, bool smoothing, const Matrix& loca
   TextureSource* source = texture->source().get();
   if (!source || source->disposed() || source->pixelWidth() == 0) return;
   Rectangle px = texture->pixelRegion();
-  emit(source, texture->opaque(), smoothing, m, 0, 0, width, height, float(px.x / source->pixelWidth()),
+  emit(source, texture->opaqueWithRim(), smoothing, m, 0, 0, width, height, float(px.x / source->pixelWidth()),
        float(px.y / source->pixelHeight()), float(px.right() / source->pixelWidth()),
        float(px.bottom() / source->pixelHeight()), rgb, alpha);
 }

@@ -139,9 +139,43 @@ TEST(Painter, ABatchIsUnblendedOnlyWhenEveryQuadInItIsOpaqueAtFullAlpha) {
   const Case cases[] = {
       {"an opaque piece", [&] { return piece({0, 0, 16, 16}); }, BlendMode::None},
       {"an opaque piece at the page's edge", [&] { return piece({32, 0, 32, 30}); }, BlendMode::None},
-      {"an opaque piece whose rim reaches a clear quarter", [&] { return piece({32, 0, 32, 32}); }, BlendMode::Normal},
+      {"an opaque piece whose rim reaches a clear quarter, scaled",
+       [&] {
+         auto i = piece({32, 0, 32, 32});
+         i->setScaleY(2);
+         return i;
+       },
+       BlendMode::Normal},
       {"a piece spanning two opaque quarters", [&] { return piece({16, 0, 32, 16}); }, BlendMode::None},
-      {"an opaque block whose rim is transparent", [&] { return piece({40, 40, 16, 16}); }, BlendMode::Normal},
+      {"an opaque block with a clear rim, pixel for pixel", [&] { return piece({40, 40, 16, 16}); }, BlendMode::None},
+      {"an opaque block with a clear rim, scaled",
+       [&] {
+         auto i = piece({40, 40, 16, 16});
+         i->setScale(1.5);
+         return i;
+       },
+       BlendMode::Normal},
+      {"an opaque block with a clear rim, between pixels",
+       [&] {
+         auto i = piece({40, 40, 16, 16});
+         i->setX(0.5);
+         return i;
+       },
+       BlendMode::Normal},
+      {"an opaque block with a clear rim, turned",
+       [&] {
+         auto i = piece({40, 40, 16, 16});
+         i->setRotation(std::numbers::pi / 2);
+         return i;
+       },
+       BlendMode::Normal},
+      {"an opaque block inside its rim, turned",
+       [&] {
+         auto i = piece({41, 41, 14, 14});
+         i->setRotation(0.3);
+         return i;
+       },
+       BlendMode::None},
       {"an opaque block inside its rim", [&] { return piece({41, 41, 14, 14}); }, BlendMode::None},
       {"a half-transparent piece", [&] { return piece({0, 32, 32, 32}); }, BlendMode::Normal},
       {"an opaque piece faded",
