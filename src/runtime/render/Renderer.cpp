@@ -29,6 +29,7 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend, int stageWidth, int s
   TextureSource::setDeliveryHook([](TextureSource& source) {
     if (current_ && current_->backend_) current_->backend_->prepare(source);
   });
+  painter_.setRecording(true);
   LifeToken alive = life_.token();
   animationSlot_ = runtime_->gpuPhase(GpuPhase::Animation).add([this, alive](double dt) {
     if (!alive.expired()) advance(dt);
@@ -87,6 +88,7 @@ void Renderer::setEnableErrorChecking(bool on) {
 void Renderer::setViewPort(const Rectangle& r) {
   if (r == viewPort_) return;
   viewPort_ = r;
+  repaint_ = true;
   if (backend_) backend_->setDrawScale(contentScale());
   viewPortChanged_.dispatch();
 }
@@ -96,6 +98,7 @@ double Renderer::contentScale() const {
 }
 
 void Renderer::start() {
+  repaint_ = true;
   started_ = true;
   suspended_ = false;
   runtime_->setGpuRunning(true);
@@ -123,8 +126,16 @@ void Renderer::render() {
   if (!started_ && suspended_ && native_->numChildren() == 0) return;
   drewThisFrame_ = true;
   ++framesDrawn_;
-  drawScene();
-  backend_->present();
+  buildScene();
+  DrawList& list = painter_.list();
+  if (repaint_ || stage_->color() != presentedColor_ || !list.sameAs(presented_)) {
+    paint(list);
+    backend_->present();
+    std::swap(presented_, list);
+    presentedColor_ = stage_->color();
+    repaint_ = false;
+    ++framesPainted_;
+  }
   if (stats_) {
     auto now = std::chrono::steady_clock::now();
     // The first frame drawn with the panel only starts its clock.
@@ -134,8 +145,8 @@ void Renderer::render() {
   }
 }
 
-void Renderer::drawScene() {
-  backend_->clear(stage_->color());
+void Renderer::buildScene() {
+  painter_.list().clear();
   if (backend_->hasGpuContext() && (started_ || !suspended_)) {
     double sx = stage_->stageWidth() > 0 ? viewPort_.width / stage_->stageWidth() : 1;
     double sy = stage_->stageHeight() > 0 ? viewPort_.height / stage_->stageHeight() : 1;
@@ -156,6 +167,11 @@ void Renderer::drawScene() {
     painter_.finish();
     painter_.setSmoothingAllowed(true);
   }
+}
+
+void Renderer::paint(const DrawList& list) {
+  backend_->clear(stage_->color());
+  list.replay(*backend_);
 }
 
 void Renderer::endOfFrame() {
@@ -222,6 +238,8 @@ void Renderer::handleSdlEvent(const SDL_Event& e) {
                                 Record{{"keyCode", int(e.key.keysym.sym)}, {"name", SDL_GetKeyName(e.key.keysym.sym)}});
       return;
     case SDL_WINDOWEVENT:
+      // Shown, exposed, resized, moved: the window's picture may need drawing again.
+      repaint_ = true;
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) touches.enqueueMouseLeft();
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && backend_) {
         int w = backend_->outputWidth(), h = backend_->outputHeight();
@@ -232,6 +250,7 @@ void Renderer::handleSdlEvent(const SDL_Event& e) {
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
       if (backend_) backend_->deviceReset();
+      repaint_ = true;
       log("The render device was reset; textures are uploaded again");
       contextLost_.dispatch();
       return;
@@ -252,7 +271,8 @@ void Renderer::applyCursor(bool hand) {
 std::shared_ptr<BitmapData> Renderer::screenshot() {
   if (!backend_ || !backend_->valid()) return nullptr;
   // Draw again without presenting: a window's presented buffer cannot be read back.
-  drawScene();
+  buildScene();
+  paint(painter_.list());
   return backend_->readPixels();
 }
 
