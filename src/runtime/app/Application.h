@@ -2,6 +2,7 @@
 // The main loop. `frame()` runs one runtime frame and returns, so the loop can
 // be driven by a browser later; `run()` paces frames in a window and runs them
 // free on the virtual clock when headless.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@ namespace rt {
 class Renderer;
 class ScriptDriver;
 class FolderLock;
+class FrameStats;
 class SdlPlatform;
 
 class Application {
@@ -61,6 +63,9 @@ class Application {
   void setRunInBackground(bool on);
   bool runsInBackground() const { return runInBackground_; }
 
+  // The name of the screen shown, for the --frame-stats file.
+  void setScreenName(std::function<std::string()> name) { screenName_ = std::move(name); }
+
   // After the last frame, before SDL closes.
   Signal<>& stopping() { return stopping_; }
 
@@ -68,6 +73,8 @@ class Application {
   void pumpEvents();
   bool startRenderer();
   bool startScript();
+  bool startFrameStats();
+  void recordFrame(double began, std::uint64_t drawnBefore);
 
   Options options_;
   std::string title_;
@@ -86,6 +93,8 @@ class Application {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<ScriptDriver> script_;
   std::unique_ptr<FolderLock> userDirLock_;
+  std::unique_ptr<FrameStats> frameStats_;
+  std::function<std::string()> screenName_;
   static Application* current_;
 };
 
