@@ -63,7 +63,9 @@ TEST(FrameStats, WritesARowPerFrameWithItsWorkTimeAndWhetherItDrew) {
     EXPECT_EQ(rows[i][0], std::to_string(i));
     double end = std::stod(rows[i][1]), work = std::stod(rows[i][2]);
     EXPECT_GE(work, 0) << i;
-    if (i > 1) EXPECT_LE(work, end - lastEnd + 0.001) << "a frame's work fits between the ends of two frames";
+    if (i > 1) {
+      EXPECT_LE(work, end - lastEnd + 0.001) << "a frame's work fits between the ends of two frames";
+    }
     EXPECT_GE(end, lastEnd) << i;
     lastEnd = end;
     EXPECT_EQ(rows[i][3], expected[i - 1].first) << i;
