@@ -16,7 +16,17 @@
 #include "runtime/render/Renderer.h"
 #include "tandril/forms/ZuvoTandrilGameFrameworkFormManager.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int pogglewoodMain(int argc, char** argv, const std::string& edition) {
+#ifdef __GLIBC__
+  // Picture buffers (megabytes each, made and freed on two threads) come from
+  // the system and go back to it when freed; glibc's moving threshold would
+  // otherwise keep freed pages in its heaps.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   rt::ParseResult parsed = rt::parseCommandLine(args);
   std::string program = edition == "game_kids" ? "pogglewood-kids" : "pogglewood";

@@ -11,7 +11,7 @@ using namespace tandril::depositary;
 
 const DataPages& GameDepositary::pages() {
   // Read once per data folder (tests point the runtime at others); the pages
-  // are the bitmaps the atlases hold, so keeping them costs no memory.
+  // are file names, decoded by each store made from them.
   static std::string folder;
   static DataPages read;
   const std::string& now = rt::Runtime::instance().dataDir();

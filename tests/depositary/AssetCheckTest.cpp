@@ -181,6 +181,32 @@ TEST(AssetCheck, TheProgramsSymbolsExistWithTheirChildren) {
   EXPECT_EQ(picture->height(), 768);
 }
 
+TEST(AssetCheck, TheLoadingBarDrawsFromASmallPageOfItsOwn) {
+  // Showing the loading screen decodes only this page, not the page of every other symbol.
+  auto first = rt::TextureAtlas::fromFiles((kData / "symbols/first.xml").string());
+  auto rest = rt::TextureAtlas::fromFiles((kData / "symbols/symbols.xml").string());
+  ASSERT_TRUE(first && rest);
+  auto area = [](const rt::TextureAtlasPtr& a) {
+    return double(a->texture()->source()->pixelWidth()) * a->texture()->source()->pixelHeight();
+  };
+  EXPECT_LT(area(first) * 20, area(rest));
+  rt::Record library = readJson(kData / "symbols/library.json");
+  std::vector<std::string> pictures;
+  std::vector<const rt::Record*> pending = {&library.at("symbols").at("AssetFirstPreroll")};
+  while (!pending.empty()) {
+    const rt::Record& node = *pending.back();
+    pending.pop_back();
+    for (auto& frame : node.value("frames", rt::Record::array())) pictures.push_back(frame.at("texture"));
+    if (node.contains("children"))
+      for (auto& child : node.at("children")) pending.push_back(&child);
+  }
+  EXPECT_FALSE(pictures.empty());
+  for (auto& name : pictures) {
+    EXPECT_NE(first->getTexture(name), nullptr) << name;
+    EXPECT_EQ(rest->getTexture(name), nullptr) << name;
+  }
+}
+
 TEST(AssetCheck, EverySoundClassHasItsFile) {
   rt::Record manifest = readJson(kData / "dep/snd/sound.json");
   ASSERT_TRUE(manifest.is_object());

@@ -94,8 +94,12 @@ TEST(PipelineOutputs, FontAndSymbolLibraryArePresent) {
 
   const auto library = nlohmann::json::parse(readFile(kData / "symbols/library.json"));
   EXPECT_TRUE(library.at("symbols").is_object());
-  pugi::xml_document atlas;
-  EXPECT_TRUE(atlas.load_file((kData / "symbols" / library.at("atlas").get<std::string>()).c_str()));
+  ASSERT_TRUE(library.at("atlas").is_array());
+  EXPECT_FALSE(library.at("atlas").empty());
+  for (auto& name : library.at("atlas")) {
+    pugi::xml_document atlas;
+    EXPECT_TRUE(atlas.load_file((kData / "symbols" / name.get<std::string>()).c_str())) << name;
+  }
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ std::string encodePng(const Image& image) {
     static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
   };
   if (image.width <= 0 || image.height <= 0) throw std::runtime_error("cannot encode an empty picture");
+  // No row filter: for this flat-coloured art the files come out smaller and
+  // decode in about half the time of the encoder's per-row choice.
+  stbi_write_force_png_filter = 0;
   if (!stbi_write_png_to_func(append, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4))
     throw std::runtime_error("PNG encoding failed");
   return out;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "runtime/core/MainThreadPost.h"
 #include "runtime/platform/FakePlatform.h"
 
 namespace rt {
@@ -43,6 +44,7 @@ Platform& Runtime::platform() {
 }
 
 void Runtime::runFrame(double dtSeconds) {
+  runMainThreadPosts();
   timers_.tick(nowMs());
   ++nativeFrames_;
   nativeEnterFrame_.dispatch();

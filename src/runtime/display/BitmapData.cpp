@@ -25,7 +25,9 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
 
 std::shared_ptr<BitmapData> BitmapData::fromSurface(SDL_Surface* surface) {
   if (!surface) return nullptr;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  // Pixels already in this order are copied as they are.
+  const bool same = surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+  SDL_Surface* argb = same ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return nullptr;
   auto bitmap = std::make_shared<BitmapData>(argb->w, argb->h, true, 0);
   SDL_LockSurface(argb);
@@ -34,7 +36,7 @@ std::shared_ptr<BitmapData> BitmapData::fromSurface(SDL_Surface* surface) {
                 static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
                 static_cast<std::size_t>(argb->w) * 4);
   SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
+  if (!same) SDL_FreeSurface(argb);
   return bitmap;
 }
 

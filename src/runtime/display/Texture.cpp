@@ -1,6 +1,7 @@
 #include "runtime/display/Texture.h"
 
 #include "runtime/core/Log.h"
+#include "runtime/io/ImageDecoder.h"
 
 namespace rt {
 
@@ -14,6 +15,18 @@ std::shared_ptr<Texture> Texture::fromBitmapData(std::shared_ptr<BitmapData> bit
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale) {
   auto bitmap = BitmapData::fromFile(path);
   return bitmap ? fromBitmapData(std::move(bitmap), scale) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::fromImageFile(const std::string& path, double scale, bool keepPixels) {
+  int w = 0, h = 0;
+  std::string why;
+  if (!imageFileSize(path, w, h, &why)) {
+    log("Error: image '" + path + "' could not be read: " + why);
+    return nullptr;
+  }
+  auto source = TextureSource::fromFile(path, w, h, scale, keepPixels);
+  Rectangle region{0, 0, w / source->scale(), h / source->scale()};
+  return std::shared_ptr<Texture>(new Texture(std::move(source), region, std::nullopt, true));
 }
 
 std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region,

@@ -16,6 +16,10 @@ class Texture {
   static std::shared_ptr<Texture> fromBitmapData(std::shared_ptr<BitmapData> bitmap, double scale = 1);
   // Decodes an image file; null (logged) when it cannot be read.
   static std::shared_ptr<Texture> fromFile(const std::string& path, double scale = 1);
+  // A texture over an image file sized from its header; the pixels are decoded
+  // in the background (see TextureSource::fromFile). Null (logged) when the
+  // header cannot be read.
+  static std::shared_ptr<Texture> fromImageFile(const std::string& path, double scale = 1, bool keepPixels = false);
   // A region (in points of `parent`) with an optional frame (in points).
   static std::shared_ptr<Texture> fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region,
                                               std::optional<Rectangle> frame = std::nullopt);

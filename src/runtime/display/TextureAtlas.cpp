@@ -104,7 +104,9 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromFiles(const std::string& xmlPath
     log("Error: texture atlas '" + xmlPath + "': the image path '" + image + "' is refused");
     return nullptr;
   }
-  auto texture = Texture::fromFile(*page, scale);
+  // Sized from the picture's header; its pixels are decoded in the background
+  // and kept (bitmaps are drawn from such atlases).
+  auto texture = Texture::fromImageFile(*page, scale, true);
   if (!texture) return nullptr;
   std::ostringstream os;
   doc.save(os);

@@ -18,7 +18,8 @@ class TextureAtlas {
   // Reads the XML text; a malformed description leaves the atlas empty and logs why.
   TextureAtlas(TexturePtr texture, const std::string& xml);
   TextureAtlas(TexturePtr texture) : texture_(std::move(texture)) {}
-  // Reads an XML file and the page named by its imagePath beside it; null (logged) on failure.
+  // Reads an XML file and the page named by its imagePath beside it (decoded in
+  // the background, at once when drawn first); null (logged) on failure.
   static std::shared_ptr<TextureAtlas> fromFiles(const std::string& xmlPath, double scale = 1);
 
   bool ok() const { return error_.empty(); }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_NO_STDIO
@@ -40,7 +42,18 @@ std::string sizeRefusal(long long w, long long h) {
 }
 }  // namespace
 
-SurfacePtr decodeImage(const std::string& bytes, std::string* error) {
+SurfacePtr decodeImage(const std::string& bytes, std::string* error, std::uint32_t format) {
+  SurfacePtr decoded = loadImage(bytes, error);
+  if (!decoded) return nullptr;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded.get(), format ? format : SDL_PIXELFORMAT_RGBA32, 0);
+  if (!converted) {
+    if (error) *error = std::string("cannot convert the pixels: ") + SDL_GetError();
+    return nullptr;
+  }
+  return SurfacePtr(converted, SDL_FreeSurface);
+}
+
+SurfacePtr loadImage(const std::string& bytes, std::string* error) {
   auto fail = [&](const char* what) {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
     return SurfacePtr();
@@ -61,10 +74,30 @@ SurfacePtr decodeImage(const std::string& bytes, std::string* error) {
     SDL_FreeSurface(decoded);
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(decoded);
-  if (!rgba) return fail("cannot convert the pixels");
-  return SurfacePtr(rgba, SDL_FreeSurface);
+  return SurfacePtr(decoded, SDL_FreeSurface);
+}
+
+bool imageFileSize(const std::string& path, int& width, int& height, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(64 * 1024, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  long long w = 0, h = 0;
+  if (!in && head.empty()) {
+    if (error) *error = "cannot read the file";
+    return false;
+  }
+  if (!headerSize(head, w, h) || w <= 0 || h <= 0) {
+    if (error) *error = "not an image";
+    return false;
+  }
+  if (w > kMaxImageSide || h > kMaxImageSide) {
+    if (error) *error = sizeRefusal(w, h);
+    return false;
+  }
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 }  // namespace rt

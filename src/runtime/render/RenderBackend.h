@@ -34,6 +34,11 @@ class RenderBackend {
   virtual std::shared_ptr<BitmapData> readPixels() = 0;
   // After a lost device: every texture is uploaded again on its next use.
   virtual void deviceReset() {}
+  // Uploads a texture ahead of its first draw (no-op where nothing is uploaded).
+  virtual void prepare(TextureSource& /*texture*/) {}
+  // The scale the stage is drawn at (output pixels per stage unit). A backend
+  // may keep its textures shrunk to it, scaled once at upload, not on every draw.
+  virtual void setDrawScale(double /*scale*/) {}
   // Limits drawing to a rectangle of output pixels; null draws everywhere.
   virtual void setClip(const Rectangle* /*clip*/) {}
   // Checks every draw call and logs what the device refuses (off: no checks).

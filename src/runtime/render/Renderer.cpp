@@ -7,6 +7,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/TextureSource.h"
 #include "runtime/render/StatsDisplay.h"
 
 namespace rt {
@@ -23,6 +24,11 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend, int stageWidth, int s
       viewPort_{0, 0, double(stageWidth), double(stageHeight)},
       runtime_(&Runtime::instance()) {
   current_ = this;
+  // Pages decoded in the background go to the device as they arrive, so their
+  // CPU copy can go before anything draws them.
+  TextureSource::setDeliveryHook([](TextureSource& source) {
+    if (current_ && current_->backend_) current_->backend_->prepare(source);
+  });
   LifeToken alive = life_.token();
   animationSlot_ = runtime_->gpuPhase(GpuPhase::Animation).add([this, alive](double dt) {
     if (!alive.expired()) advance(dt);
@@ -76,6 +82,11 @@ void Renderer::showStats(bool on, const std::string& horizontal, const std::stri
 void Renderer::setEnableErrorChecking(bool on) {
   errorChecking_ = on;
   if (backend_) backend_->setErrorChecking(on);
+}
+
+void Renderer::setViewPort(const Rectangle& r) {
+  viewPort_ = r;
+  if (backend_) backend_->setDrawScale(contentScale());
 }
 
 double Renderer::contentScale() const {

@@ -42,7 +42,7 @@ class Renderer {
 
   // The viewport in output pixels; the content scale is its width over the stage width.
   const Rectangle& viewPort() const { return viewPort_; }
-  void setViewPort(const Rectangle& r) { viewPort_ = r; }
+  void setViewPort(const Rectangle& r);
   double contentScale() const;
 
   void start();

@@ -92,19 +92,19 @@ void* SdlRenderBackend::textureFor(TextureSource& source) {
   auto& slot = source.upload(id());
   auto* up = static_cast<SdlUpload*>(slot.handle.get());
   if (up && up->texture && slot.version == source.version() && up->generation == generation_) return up->texture;
-  const auto& pixels = source.pixels();
+  std::shared_ptr<BitmapData> pixels = source.pixels();
   if (!pixels || !pixels->data()) return nullptr;
   if (!up || !up->texture || up->generation != generation_ ||
       [&] {
         int w = 0, h = 0;
         SDL_QueryTexture(up->texture, nullptr, nullptr, &w, &h);
-        return w != pixels->width() || h != pixels->height();
+        return w != scaled(source, pixels->width()) || h != scaled(source, pixels->height());
       }()) {
     auto fresh = std::make_shared<SdlUpload>();
     fresh->rendererAlive = alive_;
     fresh->generation = generation_;
     fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       pixels->width(), pixels->height());
+                                       scaled(source, pixels->width()), scaled(source, pixels->height()));
     if (!fresh->texture) {
       log(std::string("Error: a texture could not be made: ") + SDL_GetError());
       return nullptr;
@@ -112,9 +112,37 @@ void* SdlRenderBackend::textureFor(TextureSource& source) {
     slot.handle = fresh;
     up = fresh.get();
   }
-  SDL_UpdateTexture(up->texture, nullptr, pixels->data(), pixels->pitchBytes());
+  const int w = scaled(source, pixels->width()), h = scaled(source, pixels->height());
+  if (w == pixels->width() && h == pixels->height()) {
+    SDL_UpdateTexture(up->texture, nullptr, pixels->data(), pixels->pitchBytes());
+  } else {
+    // Shrunk once here; texture coordinates are fractions, so draws need no change.
+    SDL_Surface* from = pixels->wrapSurface();
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0)
+      SDL_UpdateTexture(up->texture, nullptr, to->pixels, to->pitch);
+    else
+      log(std::string("Error: a texture could not be scaled: ") + SDL_GetError());
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+  }
   slot.version = source.version();
+  source.uploaded();
   return up->texture;
+}
+
+int SdlRenderBackend::scaled(const TextureSource& source, int pixels) const {
+  // Atlas pages only: pictures made at run time are drawn at their own size.
+  if (textureScale_ >= 1 || source.file().empty()) return pixels;
+  return std::max(1, static_cast<int>(std::lround(pixels * textureScale_)));
+}
+
+void SdlRenderBackend::setDrawScale(double scale) {
+  // Only a window: headless frames and bitmaps are drawn at full size, pixel for pixel.
+  double next = window_ && scale > 0 && scale < 1 ? scale : 1;
+  if (next == textureScale_) return;
+  textureScale_ = next;
+  ++generation_;  // every texture is uploaded again at the new size
 }
 
 void SdlRenderBackend::drawTriangles(TextureSource* texture, BlendMode blend, bool smoothing, const Vertex* vertices,

@@ -15,6 +15,7 @@ struct SDL_Vertex;
 namespace rt {
 
 class BitmapData;
+class TextureSource;
 
 class SdlRenderBackend : public RenderBackend {
  public:
@@ -35,6 +36,9 @@ class SdlRenderBackend : public RenderBackend {
   void present() override;
   std::shared_ptr<BitmapData> readPixels() override;
   void deviceReset() override { ++generation_; }
+  void prepare(TextureSource& texture) override { textureFor(texture); }
+  // A window shrunk below the stage's size keeps its textures shrunk as well.
+  void setDrawScale(double scale) override;
   void setClip(const Rectangle* clip) override;
   void setErrorChecking(bool on) override { errorChecking_ = on; }
 
@@ -43,6 +47,8 @@ class SdlRenderBackend : public RenderBackend {
  private:
   SdlRenderBackend() = default;
   void* textureFor(TextureSource& source);
+  // The upload's size in texture pixels for a side of the source of that many pixels.
+  int scaled(const TextureSource& source, int pixels) const;
   // One unrotated textured quad as a plain copy; false when the quad is not one.
   bool copyQuad(void* texture, const Vertex* quad);
   // Corners (painter's order) of an upright rectangle whose picture is turned by a quarter.
@@ -58,6 +64,7 @@ class SdlRenderBackend : public RenderBackend {
   bool errorChecking_ = false;
   SDL_Window* window_ = nullptr;
   std::uint64_t generation_ = 1;
+  double textureScale_ = 1;  // below 1: textures are uploaded shrunk by this
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::vector<SDL_Vertex> sdlVertices_;
 };

@@ -32,8 +32,8 @@ DataPages readDataPages(const std::string& folder, int count) {
     out.descriptions.push_back(AtlasDescription::embedded(xml.str()));
     std::error_code ec;
     auto png = dataFile(stem + ".png");
-    out.pages.high.push_back(
-        AtlasPage::embedded(std::filesystem::exists(png, ec) ? rt::BitmapData::fromFile(png.string()) : nullptr));
+    out.pages.high.push_back(std::filesystem::exists(png, ec) ? AtlasPage::imageFile(png.string())
+                                                             : AtlasPage::embedded(nullptr));
   }
   return out;
 }

@@ -24,9 +24,11 @@ struct AtlasDescription {
 struct AtlasPage {
   std::shared_ptr<rt::BitmapData> bitmap;  // an embedded page (null: it could not be read)
   std::string path;                        // not empty: the page is loaded from this path ("@" marks the scale)
+  std::string image;  // not empty: a built page file, decoded in the background once its store is made
 
-  static AtlasPage embedded(std::shared_ptr<rt::BitmapData> bitmap) { return {std::move(bitmap), {}}; }
-  static AtlasPage file(std::string path) { return {nullptr, std::move(path)}; }
+  static AtlasPage embedded(std::shared_ptr<rt::BitmapData> bitmap) { return {std::move(bitmap), {}, {}}; }
+  static AtlasPage file(std::string path) { return {nullptr, std::move(path), {}}; }
+  static AtlasPage imageFile(std::string image) { return {nullptr, {}, std::move(image)}; }
   bool isPath() const { return !path.empty(); }
 };
 
@@ -39,8 +41,9 @@ struct AtlasPages {
 // A layout dictionary: tree name to root record; null when the store has none.
 using LayoutDictionary = std::shared_ptr<const rt::Record>;
 
-// The pages "<folder>/page0.xml/.png" ... of the data folder, read now; a page
-// that cannot be read is left empty (the store reports it when making pages).
+// The pages "<folder>/page0.xml/.png" ... of the data folder: the descriptions
+// read now, the pictures named for decoding in the background; a missing page
+// is left empty (the store reports it when making pages).
 struct DataPages {
   std::vector<AtlasDescription> descriptions;
   AtlasPages pages;

@@ -45,9 +45,20 @@ void place(rt::DisplayObject& object, const rt::Record& node) {
 
 }  // namespace
 
-SymbolLibrary::SymbolLibrary(rt::Record library, rt::TextureAtlasPtr atlas) : atlas_(std::move(atlas)) {
+SymbolLibrary::SymbolLibrary(rt::Record library, rt::TextureAtlasPtr atlas)
+    : SymbolLibrary(std::move(library), atlas ? std::vector<rt::TextureAtlasPtr>{std::move(atlas)}
+                                              : std::vector<rt::TextureAtlasPtr>{}) {}
+
+SymbolLibrary::SymbolLibrary(rt::Record library, std::vector<rt::TextureAtlasPtr> atlases)
+    : atlases_(std::move(atlases)) {
   auto it = library.find("symbols");
   symbols_ = it != library.end() && it->is_object() ? std::move(*it) : rt::Record::object();
+}
+
+rt::TexturePtr SymbolLibrary::texture(const std::string& name) const {
+  for (auto& atlas : atlases_)
+    if (auto t = atlas->getTexture(name)) return t;
+  return nullptr;
 }
 
 std::shared_ptr<SymbolLibrary> SymbolLibrary::fromFile(const std::string& path) {
@@ -66,14 +77,25 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::fromText(const std::string& conten
     rt::log("Error: the symbol library '" + path + "' is not a library");
     return nullptr;
   }
-  std::string atlasFile = text(library, "atlas");
-  auto atlasPath = rt::resolveBelow(std::filesystem::path(path).parent_path().string(), atlasFile);
-  rt::TextureAtlasPtr atlas = atlasPath ? rt::TextureAtlas::fromFiles(*atlasPath) : nullptr;
-  if (!atlas) {
-    rt::log("Error: the pictures of the symbol library '" + path + "' cannot be read");
-    return nullptr;
+  // One atlas file or a list of them (the loading screen's few pictures on a
+  // page of their own, so that showing it decodes little).
+  std::vector<std::string> atlasFiles;
+  if (auto a = library.find("atlas"); a != library.end() && a->is_array()) {
+    for (const rt::Record& name : *a) atlasFiles.push_back(name.is_string() ? name.get<std::string>() : "");
+  } else {
+    atlasFiles.push_back(text(library, "atlas"));
   }
-  return std::make_shared<SymbolLibrary>(std::move(library), std::move(atlas));
+  std::vector<rt::TextureAtlasPtr> atlases;
+  for (const std::string& atlasFile : atlasFiles) {
+    auto atlasPath = rt::resolveBelow(std::filesystem::path(path).parent_path().string(), atlasFile);
+    rt::TextureAtlasPtr atlas = atlasPath ? rt::TextureAtlas::fromFiles(*atlasPath) : nullptr;
+    if (!atlas) {
+      rt::log("Error: the pictures of the symbol library '" + path + "' cannot be read");
+      return nullptr;
+    }
+    atlases.push_back(std::move(atlas));
+  }
+  return std::make_shared<SymbolLibrary>(std::move(library), std::move(atlases));
 }
 
 bool SymbolLibrary::isLibrary(const std::string& content) {
@@ -107,12 +129,12 @@ std::shared_ptr<rt::BitmapData> SymbolLibrary::createBitmap(const std::string& c
   auto it = symbols_.find(className);
   if (it == symbols_.end() || !it->is_object() || text(*it, "kind") != "bitmap") return nullptr;
   auto frames = it->find("frames");
-  if (frames == it->end() || !frames->is_array() || frames->empty() || !atlas_) return nullptr;
-  rt::TexturePtr texture = atlas_->getTexture(text(frames->front(), "texture"));
-  if (!texture) return nullptr;
-  auto bitmap = std::make_shared<rt::BitmapData>(static_cast<int>(texture->width()),
-                                                 static_cast<int>(texture->height()));
-  rt::Image image(texture);
+  if (frames == it->end() || !frames->is_array() || frames->empty()) return nullptr;
+  rt::TexturePtr picture = texture(text(frames->front(), "texture"));
+  if (!picture) return nullptr;
+  auto bitmap = std::make_shared<rt::BitmapData>(static_cast<int>(picture->width()),
+                                                 static_cast<int>(picture->height()));
+  rt::Image image(picture);
   bitmap->draw(image);
   return bitmap;
 }
@@ -123,12 +145,12 @@ rt::DisplayObjectPtr SymbolLibrary::build(const rt::Record& node) const {
   if (auto f = node.find("frames"); f != node.end() && f->is_array()) {
     for (const rt::Record& frame : *f) {
       if (!frame.is_object()) continue;
-      rt::TexturePtr texture = atlas_ ? atlas_->getTexture(text(frame, "texture")) : nullptr;
-      if (!texture) {
+      rt::TexturePtr picture = texture(text(frame, "texture"));
+      if (!picture) {
         rt::log("Error: the symbol picture '" + text(frame, "texture") + "' is missing");
         continue;
       }
-      frames.push_back({texture, num(frame, "x", 0), num(frame, "y", 0)});
+      frames.push_back({picture, num(frame, "x", 0), num(frame, "y", 0)});
     }
   }
 

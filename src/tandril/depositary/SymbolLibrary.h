@@ -4,6 +4,7 @@
 // buttons, "hint" rectangles and bitmap symbols. Nothing in it is executed.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/core/Record.h"
 #include "runtime/display/BitmapData.h"
@@ -14,8 +15,10 @@ namespace tandril::depositary {
 
 class SymbolLibrary {
  public:
-  // `library` is {"atlas": ..., "symbols": {class name: node}}; `atlas` holds the pictures.
+  // `library` is {"atlas": ..., "symbols": {class name: node}}; the atlases hold the
+  // pictures ("atlas" names one file or a list, asked in order).
   SymbolLibrary(rt::Record library, rt::TextureAtlasPtr atlas);
+  SymbolLibrary(rt::Record library, std::vector<rt::TextureAtlasPtr> atlases);
 
   // Reads a library file and the atlas it names beside it; null (logged) when it cannot.
   static std::shared_ptr<SymbolLibrary> fromFile(const std::string& path);
@@ -38,9 +41,10 @@ class SymbolLibrary {
 
  private:
   rt::DisplayObjectPtr build(const rt::Record& node) const;
+  rt::TexturePtr texture(const std::string& name) const;
 
   rt::Record symbols_;
-  rt::TextureAtlasPtr atlas_;
+  std::vector<rt::TextureAtlasPtr> atlases_;
 };
 
 }  // namespace tandril::depositary

@@ -65,7 +65,8 @@ void ZuvoTandrilGameFrameworkAbstractAtlasDepositary::makePages(bool low) {
   ++_nPass;
   _arrQueue.clear();
   // A rebuild starts from nothing: embedded pages keep their images in their
-  // textures' bitmaps, so they are made again next to the new path pages.
+  // textures' bitmaps (page files are decoded again), so they are made again
+  // next to the new path pages.
   for (auto& atlas : _arrAtlases) atlas->dispose();
   _arrAtlases.clear();
 
@@ -88,10 +89,13 @@ void ZuvoTandrilGameFrameworkAbstractAtlasDepositary::makeEmbeddedPage(const Atl
   logSystem(_sName, "embedded page: bitmap image");
   std::string xml = description.isPath() ? readText(description.path) : description.xml;
   std::string error;
-  if (!page.bitmap || page.bitmap->disposed()) {
+  // A page file gets a texture of its own size now; its pixels follow from the decoder.
+  rt::TexturePtr texture = !page.image.empty() ? rt::Texture::fromImageFile(page.image)
+                           : page.bitmap && !page.bitmap->disposed() ? rt::Texture::fromBitmapData(page.bitmap)
+                                                                     : nullptr;
+  if (!texture) {
     error = "the page image is missing";
   } else {
-    auto texture = rt::Texture::fromBitmapData(page.bitmap);
     auto atlas = std::make_shared<rt::TextureAtlas>(texture, xml);
     if (atlas->ok()) {
       _arrAtlases.push_back(atlas);

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 #include <vector>
 
 #include "DemoScene.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Texture.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SdlRenderBackend.h"
 
@@ -78,6 +82,49 @@ TEST(WindowScene, TheWindowDrawsTheDemoScene) {
     if (!matches) shot->savePng(actual);
     EXPECT_EQ(off, 0) << "the window's frame is in " << actual;
   }
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+}
+
+// In a window smaller than the stage, atlas pages are uploaded shrunk once; they and pictures made at run time
+// still land where and as they should.
+TEST(WindowScene, AShrunkWindowDrawsShrunkPagesInPlace) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (ctest runs it under xvfb-run)";
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("shrunk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 200, 100, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  auto path = std::filesystem::temp_directory_path() / ("shrunk-page-" + std::to_string(::getpid()) + ".png");
+  {
+    // A page of four 40 x 40 quarters: red, green / blue, white.
+    BitmapData page(80, 80, true, 0xFFFF0000);
+    page.fillRect({40, 0, 40, 40}, 0xFF00FF00);
+    page.fillRect({0, 40, 40, 40}, 0xFF0000FF);
+    page.fillRect({40, 40, 40, 40}, 0xFFFFFFFF);
+    ASSERT_TRUE(page.savePng(path.string()));
+    Runtime::reset();
+    Renderer renderer(SdlRenderBackend::forWindow(window), 400, 200);
+    renderer.setViewPort({0, 0, 200, 100});
+    auto file = Texture::fromImageFile(path.string());
+    ASSERT_TRUE(file);
+    auto green = Texture::fromTexture(file, {40, 0, 40, 40});
+    auto image = std::make_shared<Image>(file);
+    auto quarter = std::make_shared<Image>(green);
+    quarter->setPosition(200, 0);
+    auto made = std::make_shared<Image>(Texture::fromBitmapData(std::make_shared<BitmapData>(80, 80, true, 0xFFFFFF00)));
+    made->setPosition(300, 100);
+    for (auto& o : std::vector<DisplayObjectPtr>{image, quarter, made}) renderer.stage().addChild(o);
+    auto shot = renderer.screenshot();
+    ASSERT_NE(shot, nullptr);
+    struct Probe {
+      int x, y;
+      std::uint32_t rgb;
+    };
+    // Output pixels are stage units halved; probes sit well inside each block.
+    for (Probe p : {Probe{10, 10, 0xFF0000}, Probe{30, 10, 0x00FF00}, Probe{10, 30, 0x0000FF}, Probe{30, 30, 0xFFFFFF},
+                    Probe{110, 10, 0x00FF00}, Probe{170, 70, 0xFFFF00}, Probe{60, 60, 0x000000}})
+      EXPECT_EQ(shot->getPixel32(p.x, p.y) & 0xFFFFFF, p.rgb) << p.x << "," << p.y;
+  }
+  std::filesystem::remove(path);
   SDL_DestroyWindow(window);
   SDL_Quit();
 }
