@@ -1,5 +1,7 @@
 #include "runtime/display/Texture.h"
 
+#include <cmath>
+
 #include "runtime/core/Log.h"
 #include "runtime/io/ImageDecoder.h"
 
@@ -40,6 +42,32 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
 Rectangle Texture::pixelRegion() const {
   double s = source_->scale();
   return {region_.x * s, region_.y * s, region_.width * s, region_.height * s};
+}
+
+bool Texture::opaque() const {
+  if (opaqueVersion_ != source_->version()) measureOpacity();
+  return opaque_;
+}
+
+bool Texture::opaqueWithRim() const {
+  if (opaqueVersion_ != source_->version()) measureOpacity();
+  return opaqueWithRim_;
+}
+
+void Texture::measureOpacity() const {
+  opaqueVersion_ = source_->version();
+  Rectangle px = pixelRegion();
+  int x0 = int(std::floor(px.x)), y0 = int(std::floor(px.y));
+  int x1 = int(std::ceil(px.right())), y1 = int(std::ceil(px.bottom()));
+  const TextureSource& s = *source_;
+  opaque_ = s.opaqueIn(x0, y0, x1, y1);
+  // The rim stops at the source's edges, where sampling clamps.
+  auto rim = [&](int ax, int ay, int bx, int by) {
+    bool outside = bx <= 0 || by <= 0 || ax >= s.pixelWidth() || ay >= s.pixelHeight();
+    return outside || s.opaqueIn(ax, ay, bx, by);
+  };
+  opaqueWithRim_ = opaque_ && rim(x0 - 1, y0 - 1, x1 + 1, y0) && rim(x0 - 1, y1, x1 + 1, y1 + 1) &&
+                   rim(x0 - 1, y0, x0, y1) && rim(x1, y0, x1 + 1, y1);
 }
 
 void Texture::dispose() {

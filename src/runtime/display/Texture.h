@@ -34,18 +34,32 @@ class Texture {
   const std::optional<Rectangle>& frame() const { return frame_; }
   const std::shared_ptr<TextureSource>& source() const { return source_; }
 
+  // Every pixel of the region is fully opaque: drawn pixel for pixel at full
+  // alpha it needs no blending. Known from the pixels when made (false once
+  // they are gone and the source changed).
+  bool opaque() const;
+  // So is the one-pixel rim around it, which filtering and rounding read when
+  // the texture is scaled, turned or placed between pixels.
+  bool opaqueWithRim() const;
+
   // Releases the source's pixels and uploads (a region of another texture releases nothing).
   void dispose();
   bool disposed() const { return source_->disposed(); }
 
  private:
   Texture(std::shared_ptr<TextureSource> source, Rectangle region, std::optional<Rectangle> frame, bool ownsSource)
-      : source_(std::move(source)), region_(region), frame_(frame), ownsSource_(ownsSource) {}
+      : source_(std::move(source)), region_(region), frame_(frame), ownsSource_(ownsSource) {
+    measureOpacity();
+  }
 
   std::shared_ptr<TextureSource> source_;
   Rectangle region_;
   std::optional<Rectangle> frame_;
   bool ownsSource_;
+  void measureOpacity() const;
+  mutable bool opaque_ = false;
+  mutable bool opaqueWithRim_ = false;
+  mutable std::uint64_t opaqueVersion_ = 0;  // the source version both were measured at
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

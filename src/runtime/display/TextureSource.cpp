@@ -8,6 +8,8 @@
 namespace rt {
 
 namespace {
+std::uint64_t nextSerial = 1;
+
 std::function<void(TextureSource&)>& deliveryHook() {
   static std::function<void(TextureSource&)> hook;
   return hook;
@@ -18,7 +20,23 @@ TextureSource::TextureSource(std::shared_ptr<BitmapData> pixels, double scale)
     : pixels_(std::move(pixels)),
       width_(pixels_ ? pixels_->width() : 0),
       height_(pixels_ ? pixels_->height() : 0),
-      scale_(scale > 0 ? scale : 1) {}
+      scale_(scale > 0 ? scale : 1),
+      serial_(nextSerial++) {}
+
+bool TextureSource::opaqueIn(int x0, int y0, int x1, int y1) const {
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+  x1 = std::min(x1, width_), y1 = std::min(y1, height_);
+  if (x0 >= x1 || y0 >= y1 || !pixels_ || !pixels_->data() || pixels_->width() != width_ ||
+      pixels_->height() != height_)
+    return false;
+  if (!pixels_->transparent()) return true;
+  for (int y = y0; y < y1; ++y) {
+    const std::uint32_t* row = pixels_->data() + static_cast<std::size_t>(y) * width_;
+    for (int x = x0; x < x1; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
 
 std::shared_ptr<TextureSource> TextureSource::fromFile(std::string path, int width, int height, double scale,
                                                        bool keepPixels) {

@@ -40,6 +40,11 @@ class TextureSource : public std::enable_shared_from_this<TextureSource> {
   std::uint64_t version() const { return version_; }
   bool disposed() const { return disposed_; }
   void dispose();
+  // Tells sources apart for the run (an address can be reused by a later source).
+  std::uint64_t serial() const { return serial_; }
+  // True when every pixel of [x0, x1) x [y0, y1) (clipped to the source) is fully opaque;
+  // false for an empty rectangle or without pixels.
+  bool opaqueIn(int x0, int y0, int x1, int y1) const;
 
   // Called on the main thread with each file source whose pixels the decoder
   // has just delivered and that does not keep them, so a renderer can upload
@@ -68,6 +73,7 @@ class TextureSource : public std::enable_shared_from_this<TextureSource> {
   bool failed_ = false;     // the file could not be decoded (logged once)
   std::shared_ptr<DecodeJob> pending_;
   std::uint64_t version_ = 1;
+  std::uint64_t serial_;
   bool disposed_ = false;
   std::vector<Upload> uploads_;
 };

@@ -1,8 +1,10 @@
 #include "runtime/render/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/display/Texture.h"
+#include "runtime/display/TextureSource.h"
 #include "runtime/render/RenderBackend.h"
 
 namespace rt {
@@ -10,25 +12,21 @@ namespace rt {
 void Painter::begin(const Matrix& base, double alpha) {
   states_.clear();
   states_.push_back({base, alpha, BlendMode::Normal});
-  vertices_.clear();
-  indices_.clear();
-  batchTexture_ = nullptr;
+  if (!recording_) list_.clear();
+  batchOpen_ = false;
   drawCalls_ = 0;
   quads_ = 0;
-  if (!clips_.empty()) {
-    clips_.clear();
-    applyClip();
-  }
+  clips_.clear();
 }
 
 void Painter::finish() {
   flush();
-  if (!clips_.empty()) {
-    clips_.clear();
-    applyClip();
-  }
+  clips_.clear();
   lastDrawCalls_ = drawCalls_;
   lastQuads_ = quads_;
+  if (recording_) return;
+  if (backend_) list_.replay(*backend_);
+  list_.clear();
 }
 
 void Painter::pushState(const Matrix& local, double alpha, BlendMode blend) {
@@ -56,23 +54,30 @@ void Painter::pushClip(const Rectangle& local) {
   }
   flush();
   clips_.push_back({x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)});
-  applyClip();
 }
 
 void Painter::popClip() {
   if (clips_.empty()) return;
   flush();
   clips_.pop_back();
-  applyClip();
-}
-
-void Painter::applyClip() {
-  if (backend_) backend_->setClip(clips_.empty() ? nullptr : &clips_.back());
 }
 
 void Painter::drawRect(double width, double height, std::uint32_t rgb, double alpha) {
-  emit(nullptr, false, state().matrix, 0, 0, width, height, 0, 0, 1, 1, rgb, alpha);
+  emit(nullptr, true, false, state().matrix, 0, 0, width, height, 0, 0, 1, 1, rgb, alpha);
 }
+
+namespace {
+bool whole(double v) { return std::fabs(v - std::round(v)) < 1e-6; }
+
+// The texture's pixels land upright on whole output pixels, one for one: nothing
+// outside its region is sampled.
+bool pixelForPixel(const Matrix& m, double ox, double oy, const Rectangle& points, const Rectangle& px) {
+  if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+  Point p = m.transform(ox, oy);
+  return whole(p.x) && whole(p.y) && whole(px.x) && whole(px.y) && std::fabs(points.width * m.a - px.width) < 1e-6 &&
+         std::fabs(points.height * m.d - px.height) < 1e-6;
+}
+}  // namespace
 
 void Painter::drawTexture(const Texture& texture, bool smoothing, std::uint32_t tint, double alpha) {
   TextureSource* source = texture.source().get();
@@ -83,58 +88,73 @@ void Painter::drawTexture(const Texture& texture, bool smoothing, std::uint32_t 
   double ox = 0, oy = 0;
   if (texture.frame()) ox = -texture.frame()->x, oy = -texture.frame()->y;
   const Rectangle& r = texture.region();
-  emit(source, smoothing, state().matrix, ox, oy, ox + r.width, oy + r.height, u0, v0, u1, v1, tint, alpha);
+  const Matrix& m = state().matrix;
+  emit(source, pixelForPixel(m, ox, oy, r, px) ? texture.opaque() : texture.opaqueWithRim(), smoothing, m, ox, oy,
+       ox + r.width, oy + r.height, u0, v0, u1, v1, tint, alpha);
 }
 
 void Painter::addQuad(const Texture* texture, bool smoothing, const Matrix& local, double width, double height,
                       std::uint32_t rgb, double alpha) {
   Matrix m = local.then(state().matrix);
   if (!texture) {
-    emit(nullptr, false, m, 0, 0, width, height, 0, 0, 1, 1, rgb, alpha);
+    emit(nullptr, true, false, m, 0, 0, width, height, 0, 0, 1, 1, rgb, alpha);
     return;
   }
   TextureSource* source = texture->source().get();
   if (!source || source->disposed() || source->pixelWidth() == 0) return;
   Rectangle px = texture->pixelRegion();
-  emit(source, smoothing, m, 0, 0, width, height, float(px.x / source->pixelWidth()),
+  emit(source, texture->opaqueWithRim(), smoothing, m, 0, 0, width, height, float(px.x / source->pixelWidth()),
        float(px.y / source->pixelHeight()), float(px.right() / source->pixelWidth()),
        float(px.bottom() / source->pixelHeight()), rgb, alpha);
 }
 
-void Painter::emit(TextureSource* source, bool smoothing, const Matrix& m, double x0, double y0, double x1,
-                   double y1, float u0, float v0, float u1, float v1, std::uint32_t rgb, double alpha) {
+void Painter::emit(TextureSource* source, bool opaque, bool smoothing, const Matrix& m, double x0, double y0,
+                   double x1, double y1, float u0, float v0, float u1, float v1, std::uint32_t rgb, double alpha) {
   double a = alpha * state().alpha;
   if (a <= 0) return;
   BlendMode blend = state().blend;
   if (!source || !smoothingAllowed_) smoothing = false;
-  if (!vertices_.empty() && (source != batchTexture_ || blend != batchBlend_ || smoothing != batchSmoothing_)) flush();
-  batchTexture_ = source;
-  batchBlend_ = blend;
-  batchSmoothing_ = smoothing;
+  if (batchOpen_ && (source != batch_.texture || blend != batch_.blend || smoothing != batch_.smoothing)) flush();
+  if (!batchOpen_) {
+    batch_ = DrawList::Batch{};
+    batch_.texture = source;
+    batch_.textureSerial = source ? source->serial() : 0;
+    batch_.textureVersion = source ? source->version() : 0;
+    batch_.blend = blend;
+    batch_.smoothing = smoothing;
+    batch_.clipped = !clips_.empty();
+    if (batch_.clipped) batch_.clip = clips_.back();
+    batch_.firstVertex = static_cast<int>(list_.vertices.size());
+    batch_.firstIndex = static_cast<int>(list_.indices.size());
+    batchOpen_ = true;
+    batchOpaque_ = true;
+  }
 
   auto r = std::uint8_t((rgb >> 16) & 0xFF), g = std::uint8_t((rgb >> 8) & 0xFF), b = std::uint8_t(rgb & 0xFF);
   auto av = std::uint8_t(std::clamp(a, 0.0, 1.0) * 255 + 0.5);
-  int base = static_cast<int>(vertices_.size());
+  batchOpaque_ = batchOpaque_ && opaque && av == 255;
+  int base = static_cast<int>(list_.vertices.size()) - batch_.firstVertex;
   auto put = [&](double x, double y, float u, float v) {
     Point p = m.transform(x, y);
-    vertices_.push_back({float(p.x), float(p.y), r, g, b, av, u, v});
+    list_.vertices.push_back({float(p.x), float(p.y), r, g, b, av, u, v});
   };
   put(x0, y0, u0, v0);
   put(x1, y0, u1, v0);
   put(x0, y1, u0, v1);
   put(x1, y1, u1, v1);
-  for (int i : {0, 1, 2, 1, 3, 2}) indices_.push_back(base + i);
+  for (int i : {0, 1, 2, 1, 3, 2}) list_.indices.push_back(base + i);
   ++quads_;
 }
 
 void Painter::flush() {
-  if (vertices_.empty()) return;
-  if (backend_)
-    backend_->drawTriangles(batchTexture_, batchBlend_, batchSmoothing_, vertices_.data(),
-                            static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+  if (!batchOpen_) return;
+  batchOpen_ = false;
+  batch_.vertexCount = static_cast<int>(list_.vertices.size()) - batch_.firstVertex;
+  batch_.indexCount = static_cast<int>(list_.indices.size()) - batch_.firstIndex;
+  // Opaque pixels over anything give themselves: no blending needed.
+  if (batch_.blend == BlendMode::Normal && batchOpaque_) batch_.blend = BlendMode::None;
+  list_.batches.push_back(batch_);
   ++drawCalls_;
-  vertices_.clear();
-  indices_.clear();
 }
 
 }  // namespace rt

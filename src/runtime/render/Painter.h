@@ -1,13 +1,15 @@
 #pragma once
 // The draw path. Display objects draw through a painter: a stack of states
 // (transform, alpha, blend mode) and quads batched by texture, blend mode and
-// filtering. Buffers are reused from frame to frame.
+// filtering into a draw list. Batches whose every quad is opaque go without
+// blending. Buffers are reused from frame to frame.
 #include <cstdint>
 #include <vector>
 
 #include "runtime/display/Matrix.h"
 #include "runtime/display/Rectangle.h"
 #include "runtime/render/BlendMode.h"
+#include "runtime/render/DrawList.h"
 #include "runtime/render/Vertex.h"
 
 namespace rt {
@@ -22,8 +24,12 @@ class Painter {
 
   // Starts a traversal whose root state is `base` (stage to output pixels).
   void begin(const Matrix& base, double alpha = 1);
-  // Sends what is left in the batch.
+  // Closes the last batch and, unless recording, sends the list to the backend and empties it.
   void finish();
+
+  // Recording: finish() keeps the list for the caller, and further traversals add to it.
+  void setRecording(bool on) { recording_ = on; }
+  DrawList& list() { return list_; }
 
   struct State {
     Matrix matrix;
@@ -59,20 +65,19 @@ class Painter {
   int quadsDrawn() const { return lastQuads_; }
 
  private:
-  void emit(TextureSource* source, bool smoothing, const Matrix& m, double x0, double y0, double x1, double y1,
-            float u0, float v0, float u1, float v1, std::uint32_t rgb, double alpha);
+  void emit(TextureSource* source, bool opaque, bool smoothing, const Matrix& m, double x0, double y0, double x1,
+            double y1, float u0, float v0, float u1, float v1, std::uint32_t rgb, double alpha);
   void flush();
 
   RenderBackend* backend_;
-  void applyClip();
 
   std::vector<State> states_;
   std::vector<Rectangle> clips_;
-  std::vector<Vertex> vertices_;
-  std::vector<int> indices_;
-  TextureSource* batchTexture_ = nullptr;
-  BlendMode batchBlend_ = BlendMode::Normal;
-  bool batchSmoothing_ = true;
+  DrawList list_;
+  bool recording_ = false;
+  bool batchOpen_ = false;
+  DrawList::Batch batch_;  // the open batch: its first vertex and index in the list
+  bool batchOpaque_ = true;
   bool smoothingAllowed_ = true;
   int drawCalls_ = 0;
   int quads_ = 0;

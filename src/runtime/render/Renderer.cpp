@@ -24,6 +24,7 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend, int stageWidth, int s
       viewPort_{0, 0, double(stageWidth), double(stageHeight)},
       runtime_(&Runtime::instance()) {
   current_ = this;
+  painter_.setRecording(true);
   // Pages decoded in the background go to the device as they arrive, so their
   // CPU copy can go before anything draws them.
   TextureSource::setDeliveryHook([](TextureSource& source) {
@@ -84,16 +85,19 @@ void Renderer::setEnableErrorChecking(bool on) {
   if (backend_) backend_->setErrorChecking(on);
 }
 
-void Renderer::setViewPort(const Rectangle& r) {
-  viewPort_ = r;
-  if (backend_) backend_->setDrawScale(contentScale());
-}
-
 double Renderer::contentScale() const {
   return stage_->stageWidth() > 0 ? viewPort_.width / stage_->stageWidth() : 1;
 }
 
+void Renderer::setViewPort(const Rectangle& r) {
+  if (r.x != viewPort_.x || r.y != viewPort_.y || r.width != viewPort_.width || r.height != viewPort_.height)
+    repaint_ = true;
+  viewPort_ = r;
+  if (backend_) backend_->setDrawScale(contentScale());
+}
+
 void Renderer::start() {
+  repaint_ = true;
   started_ = true;
   suspended_ = false;
   runtime_->setGpuRunning(true);
@@ -121,8 +125,16 @@ void Renderer::render() {
   if (!started_ && suspended_ && native_->numChildren() == 0) return;
   drewThisFrame_ = true;
   ++framesDrawn_;
-  drawScene();
-  backend_->present();
+  buildScene();
+  DrawList& list = painter_.list();
+  if (repaint_ || stage_->color() != presentedColor_ || !list.sameAs(presented_)) {
+    paint(list);
+    backend_->present();
+    std::swap(presented_, list);
+    presentedColor_ = stage_->color();
+    repaint_ = false;
+    ++framesPainted_;
+  }
   if (stats_) {
     auto now = std::chrono::steady_clock::now();
     // The first frame drawn with the panel only starts its clock.
@@ -132,8 +144,8 @@ void Renderer::render() {
   }
 }
 
-void Renderer::drawScene() {
-  backend_->clear(stage_->color());
+void Renderer::buildScene() {
+  painter_.list().clear();
   if (started_ || !suspended_) {
     double sx = stage_->stageWidth() > 0 ? viewPort_.width / stage_->stageWidth() : 1;
     double sy = stage_->stageHeight() > 0 ? viewPort_.height / stage_->stageHeight() : 1;
@@ -154,6 +166,11 @@ void Renderer::drawScene() {
     painter_.finish();
     painter_.setSmoothingAllowed(true);
   }
+}
+
+void Renderer::paint(const DrawList& list) {
+  backend_->clear(stage_->color());
+  list.replay(*backend_);
 }
 
 void Renderer::endOfFrame() {
@@ -220,6 +237,8 @@ void Renderer::handleSdlEvent(const SDL_Event& e) {
                                 Record{{"keyCode", int(e.key.keysym.sym)}, {"name", SDL_GetKeyName(e.key.keysym.sym)}});
       return;
     case SDL_WINDOWEVENT:
+      // Shown, exposed, resized, moved: the window's picture may need drawing again.
+      repaint_ = true;
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) touches.enqueueMouseLeft();
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && backend_) {
         int w = backend_->outputWidth(), h = backend_->outputHeight();
@@ -230,6 +249,7 @@ void Renderer::handleSdlEvent(const SDL_Event& e) {
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
       if (backend_) backend_->deviceReset();
+      repaint_ = true;
       log("The render device was reset; textures are uploaded again");
       contextLost_.dispatch();
       return;
@@ -250,7 +270,8 @@ void Renderer::applyCursor(bool hand) {
 std::shared_ptr<BitmapData> Renderer::screenshot() {
   if (!backend_ || !backend_->valid()) return nullptr;
   // Draw again without presenting: a window's presented buffer cannot be read back.
-  drawScene();
+  buildScene();
+  paint(painter_.list());
   return backend_->readPixels();
 }
 

@@ -5,6 +5,8 @@
 // While started it processes touches and advances the animation clock in the
 // Animation phase of the GPU frame and draws in the Draw phase; stopped it
 // advances nothing and draws only when it was not stopped with drawing suspended.
+// A frame whose draw list matches the presented one is not drawn again: the
+// window keeps its picture until something in it changes.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -95,11 +97,16 @@ class Renderer {
   bool saveScreenshot(const std::string& path);
 
   const Painter& painter() const { return painter_; }
+  // Frames rendered, and of those the ones that reached the backend (the others
+  // matched the picture already shown).
   std::uint64_t framesDrawn() const { return framesDrawn_; }
+  std::uint64_t framesPainted() const { return framesPainted_; }
 
  private:
   void advance(double seconds);
-  void drawScene();
+  // Builds the frame's draw list in the painter.
+  void buildScene();
+  void paint(const DrawList& list);
   void applyCursor(bool hand);
 
   std::unique_ptr<RenderBackend> backend_;
@@ -117,6 +124,10 @@ class Renderer {
   std::shared_ptr<StatsDisplay> stats_;
   std::optional<std::chrono::steady_clock::time_point> lastStatsFrame_;  // the acting finger while multitouch is off
   std::uint64_t framesDrawn_ = 0;
+  std::uint64_t framesPainted_ = 0;
+  DrawList presented_;
+  std::uint32_t presentedColor_ = 0;
+  bool repaint_ = true;  // the shown picture may be stale or gone (start, window events, device reset)
   Signal<> contextCreated_;
   Signal<> contextError_;
   Signal<> contextLost_;
