@@ -27,9 +27,9 @@ std::optional<bench::OpenLevel> g_level;  // opened by the first level run
 
 void frames(benchmark::State& st) {
   rt::Renderer* renderer = g_game->app->renderer();
-  std::uint64_t drawn = renderer->framesDrawn();
+  std::uint64_t drawn = renderer->framesPainted();
   for (auto _ : st) g_game->app->frame();
-  st.counters["drawn"] = benchmark::Counter(static_cast<double>(renderer->framesDrawn() - drawn),
+  st.counters["drawn"] = benchmark::Counter(static_cast<double>(renderer->framesPainted() - drawn),
                                             benchmark::Counter::kAvgIterations);
 }
 

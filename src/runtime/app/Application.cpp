@@ -175,7 +175,7 @@ bool Application::startFrameStats() {
 
 void Application::recordFrame(double began, std::uint64_t drawnBefore) {
   double ended = FrameStats::clockMs();
-  bool drawn = renderer_ && renderer_->framesDrawn() != drawnBefore;
+  bool drawn = renderer_ && renderer_->framesPainted() != drawnBefore;
   frameStats_->record(framesRun_, ended, ended - began, drawn, screenName_ ? screenName_() : std::string());
 }
 
@@ -217,7 +217,7 @@ void Application::pumpEvents() {
 bool Application::frame() {
   if (!running_) return false;
   double began = frameStats_ ? FrameStats::clockMs() : 0;
-  std::uint64_t drawnBefore = renderer_ ? renderer_->framesDrawn() : 0;
+  std::uint64_t drawnBefore = renderer_ ? renderer_->framesPainted() : 0;
   Runtime& runtime = Runtime::instance();
   pumpEvents();
   if (script_) script_->step();

@@ -37,7 +37,8 @@ std::vector<std::vector<std::string>> readCsv(const std::string& path) {
   return rows;
 }
 
-// Two drawn frames, then two with drawing suspended: each row tells which, in order, with its screen.
+// A first frame drawn, one that kept that picture, one drawn for a change, one with drawing suspended:
+// each row tells which, in order, with its screen.
 TEST(FrameStats, WritesARowPerFrameWithItsWorkTimeAndWhetherItDrew) {
   rt::Runtime::reset();
   testsupport::TempFolder dir;
@@ -49,14 +50,15 @@ TEST(FrameStats, WritesARowPerFrameWithItsWorkTimeAndWhetherItDrew) {
     app.setScreenName([&shown] { return ++shown < 3 ? std::string() : "menu"; });
     app.frame();
     app.frame();
-    app.renderer()->stop(true);
+    app.renderer()->stage().setColor(0x336699);
     app.frame();
+    app.renderer()->stop(true);
     app.frame();
   }
   auto rows = readCsv(*options.frameStats);
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"frame", "end_clock_ms", "work_ms", "drawn", "screen"}));
-  const std::vector<std::pair<std::string, std::string>> expected = {{"1", ""}, {"1", ""}, {"0", "menu"}, {"0", "menu"}};
+  const std::vector<std::pair<std::string, std::string>> expected = {{"1", ""}, {"0", ""}, {"1", "menu"}, {"0", "menu"}};
   double lastEnd = 0;
   for (std::size_t i = 1; i < rows.size(); ++i) {
     ASSERT_EQ(rows[i].size(), 5u) << i;
