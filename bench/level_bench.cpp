@@ -8,101 +8,54 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "GameClasses.h"
 #include "GameQor.h"
-#include "NativeClasses.h"
-#include "PogglewoodMobile.h"
-#include "Preloader.h"
-#include "ZuvoTandrilGameFrameworkAddons.h"
+#include "booted_game.h"
 #include "engine/core/Physics.h"
 #include "engine/physics/detail/WorldImpl.h"
 #include "game/states/BaseLevelState.h"
-#include "games/GameEngine.h"
 #include "level_world_copy.h"
 #include "runtime/app/Application.h"
 #include "runtime/core/Log.h"
-#include "runtime/core/Runtime.h"
-#include "runtime/render/Renderer.h"
-#include "tandril/ZuvoTandrilGameFramework.h"
-#include "tandril/ZuvoTandrilGameFrameworkEvent.h"
 
 namespace {
 
-// The level open on the level screen, with its world settled.
-struct OpenLevel {
-  std::unique_ptr<rt::Application> app;
-  std::shared_ptr<game::states::BaseLevelState> state;
-  engine::Engine* engine = nullptr;
-  std::filesystem::path user;
+struct Level {
+  std::unique_ptr<bench::BootedGame> game;
+  bench::OpenLevel open;
 };
 
-OpenLevel openLevel(int level) {
-  OpenLevel o;
-  o.user = std::filesystem::temp_directory_path() / ("level_bench-" + std::to_string(::getpid()));
-  rt::Options options;
-  options.headless = true;
-  options.renderer = "null";
-  options.userDir = o.user.string();
-  o.app = std::make_unique<rt::Application>(options, "level_bench");
-  if (!o.app->start()) return o;
-  PogglewoodMobile::edition("game_full");
-  registerGameClasses();
-  rt::Renderer* renderer = o.app->renderer();
-  auto preloader = Preloader::create();
-  placeOnNativeStage(renderer->nativeStage(), preloader);
-  ZuvoTandrilGameFrameworkAddons::instance().watchContext(*renderer);
-  int gates = 0;
-  tandril::ZuvoTandrilGameFramework::instance().addEventListener(
-      tandril::ZuvoTandrilGameFrameworkEvent::GATE_FINISH, [&gates](rt::Event&) { ++gates; });
-  for (int i = 0; i < 3000 && gates == 0; ++i) o.app->frame();
-  auto& shell = games::GameEngine::instance();
-  shell.current_level(static_cast<std::uint32_t>(level - 1));
-  if (gates == 0 || !shell.getCurrentLevel()) return o;
-  tandril::ZuvoTandrilGameFramework::instance().goToForm("level");
-  int opened = gates;
-  for (int i = 0; i < 600 && gates == opened; ++i) o.app->frame();
-  o.engine = GameQor::instance().get();
-  if (o.engine) o.state = std::dynamic_pointer_cast<game::states::BaseLevelState>(o.engine->currentState());
-  // Let the pieces come to rest, as a player finds the level.
-  for (int i = 0; i < 150 && o.state; ++i) o.app->frame();
-  return o;
-}
-
-OpenLevel* g_level = nullptr;
+Level* g_level = nullptr;
 int g_levelNumber = 2;
 
-bool stillOpen() { return g_level->state && g_level->engine->currentState() == g_level->state; }
+bool stillOpen() { return g_level->open.state && g_level->open.engine->currentState() == g_level->open.state; }
 
 void counters(benchmark::State& st) {
   st.counters["level"] = g_levelNumber;
-  st.counters["bodies"] = static_cast<double>(g_level->state->physics()->world().bodies().size());
+  st.counters["bodies"] = static_cast<double>(g_level->open.state->physics()->world().bodies().size());
   st.counters["stillOpen"] = stillOpen() ? 1 : 0;
 }
 
 // One whole frame: input, timers, tweens, the engine's update and the null renderer's pass.
 void LevelFrame(benchmark::State& st) {
-  for (auto _ : st) g_level->app->frame();
+  for (auto _ : st) g_level->game->app->frame();
   st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
   counters(st);
 }
 
 // The level state's engine update alone: objects' updates, the world step, the contact rules.
 void LevelEngineUpdate(benchmark::State& st) {
-  for (auto _ : st) g_level->engine->update(1.0 / 30);
+  for (auto _ : st) g_level->open.engine->update(1.0 / 30);
   counters(st);
 }
 
 void BareSolverStep(benchmark::State& st) {
-  auto& world = engine::physics::detail::Access::world(g_level->state->physics()->world());
+  auto& world = engine::physics::detail::Access::world(g_level->open.state->physics()->world());
   bench::WorldCopy copy = bench::copyWorld(world);
-  const auto& s = g_level->state->physics()->world().settings();
+  const auto& s = g_level->open.state->physics()->world().settings();
   for (auto _ : st)
     copy.world->Step(static_cast<float>(s.stepSeconds), s.velocityIterations, s.positionIterations);
   st.counters["bodies"] = copy.bodies;
@@ -123,8 +76,13 @@ int main(int argc, char** argv) {
   int restCount = static_cast<int>(rest.size());
   benchmark::Initialize(&restCount, rest.data());
   rt::Log::instance().setSink([](const std::string&) {});
-  OpenLevel level = openLevel(g_levelNumber);
-  if (!level.state || !level.state->physics()) {
+  rt::Options options;
+  options.headless = true;
+  options.renderer = "null";
+  Level level;
+  level.game = bench::bootToMainMenu(options, "level_bench");
+  if (level.game) level.open = bench::openLevel(*level.game, g_levelNumber);
+  if (!level.open.state || !level.open.state->physics()) {
     std::fprintf(stderr, "level_bench: level %d did not open\n", g_levelNumber);
     return 1;
   }
@@ -134,7 +92,5 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BareSolverStep", BareSolverStep);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::error_code ec;
-  std::filesystem::remove_all(level.user, ec);
   return 0;
 }

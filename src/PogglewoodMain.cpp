@@ -14,6 +14,7 @@
 #include "runtime/app/CommandLine.h"
 #include "runtime/app/ScriptDriver.h"
 #include "runtime/render/Renderer.h"
+#include "tandril/forms/ZuvoTandrilGameFrameworkFormManager.h"
 #ifdef __EMSCRIPTEN__
 #include "api/classes/PageEngineLoader.h"
 #include "api/utils/BridgePageConsole.h"
@@ -63,6 +64,11 @@ int pogglewoodMain(int argc, char** argv, const std::string& edition) {
   if (!renderer) return 1;
   if (rt::ScriptDriver* script = app.script())
     script->locate([renderer](const std::string& name) { return locateLevelObject(renderer->stage(), name); });
+  app.setScreenName([] {
+    auto& forms = tandril::forms::ZuvoTandrilGameFrameworkFormManager::instance().forms();
+    if (forms.empty() || !forms.back()->formStructure()) return std::string();
+    return forms.back()->formStructure()->name();
+  });
   auto preloader = Preloader::create();
   placeOnNativeStage(renderer->nativeStage(), preloader);
   // The renderer reports its context on the first frame; follow it from now on.

@@ -4,7 +4,7 @@
   run_program.py [checks] -- PROGRAM ARG...
 
 --fresh-user-dir gives the run a user folder of its own (removed afterwards), so a run starts as a first
-start does; --stop-at REGEX kills the program (SIGKILL, nothing can flush then) as soon as its output, written
+start does; --frame-stats REGEX gives it a --frame-stats file that must match REGEX once it ended; --stop-at REGEX kills the program (SIGKILL, nothing can flush then) as soon as its output, written
 to a file, shows REGEX: the lines must already be there.
 """
 import argparse
@@ -24,6 +24,7 @@ def main():
     parser.add_argument("--match", action="append", default=[], help="a regular expression the output must match")
     parser.add_argument("--never", action="append", default=[], help="a regular expression the output must not match")
     parser.add_argument("--fresh-user-dir", action="store_true")
+    parser.add_argument("--frame-stats", help="a regular expression the program's --frame-stats file must match")
     parser.add_argument("--stop-at", help="kill the program once its output matches this expression")
     parser.add_argument("--unset", action="append", default=[], help="an environment variable to remove")
     parser.add_argument("--timeout", type=float, default=120)
@@ -38,12 +39,19 @@ def main():
     try:
         if args.fresh_user_dir:
             command = command + ["--user-dir", os.path.join(work, "user")]
+        stats_file = os.path.join(work, "frames.csv")
+        if args.frame_stats:
+            command = command + ["--frame-stats", stats_file]
         output_file = os.path.join(work, "output.txt")
         with open(output_file, "wb") as out:
             process = subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT, env=env)
             status = wait(process, output_file, args.stop_at, args.timeout)
         with open(output_file, encoding="utf-8", errors="replace") as f:
             output = f.read()
+        stats = None
+        if args.frame_stats and os.path.exists(stats_file):
+            with open(stats_file, encoding="utf-8", errors="replace") as f:
+                stats = f.read()
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -59,6 +67,8 @@ def main():
     for pattern in args.never:
         if re.search(pattern, output):
             faults.append(f"unwanted match for {pattern!r}")
+    if args.frame_stats and not (stats and re.search(args.frame_stats, stats, re.DOTALL)):
+        faults.append(f"the frame statistics do not match {args.frame_stats!r}:\n{stats}")
     for fault in faults:
         print(f"run_program: {fault}", file=sys.stderr)
     return 1 if faults else 0

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "runtime/app/FrameStats.h"
 #include "runtime/app/ScriptDriver.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Runtime.h"
@@ -119,7 +120,7 @@ bool Application::start() {
     platform->setWindow(window_);
     runtime.setPlatform(platform);
   }
-  if (!startRenderer() || !startScript()) return false;
+  if (!startRenderer() || !startScript() || !startFrameStats()) return false;
   running_ = true;
   return true;
 }
@@ -187,6 +188,19 @@ bool Application::startScript() {
   return script_->load(*options_.script);
 }
 
+bool Application::startFrameStats() {
+  if (!options_.frameStats) return true;
+  frameStats_ = FrameStats::open(*options_.frameStats);
+  if (!frameStats_) log("Frame statistics cannot be written to " + *options_.frameStats);
+  return frameStats_ != nullptr;
+}
+
+void Application::recordFrame(double began, std::uint64_t drawnBefore) {
+  double ended = FrameStats::clockMs();
+  bool drawn = renderer_ && renderer_->framesPainted() != drawnBefore;
+  frameStats_->record(framesRun_, ended, ended - began, drawn, screenName_ ? screenName_() : std::string());
+}
+
 void Application::setRunInBackground(bool on) {
   runInBackground_ = on;
   SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, on ? "0" : "1");
@@ -224,6 +238,8 @@ void Application::pumpEvents() {
 
 bool Application::frame() {
   if (!running_) return false;
+  double began = frameStats_ ? FrameStats::clockMs() : 0;
+  std::uint64_t drawnBefore = renderer_ ? renderer_->framesPainted() : 0;
   Runtime& runtime = Runtime::instance();
   pumpEvents();
   if (script_) script_->step();
@@ -232,6 +248,7 @@ bool Application::frame() {
   if (renderer_) renderer_->endOfFrame();
   if (runtime.virtualClock()) runtime.advanceVirtualClock(1000.0 / fps);
   ++framesRun_;
+  if (frameStats_) recordFrame(began, drawnBefore);
   if (options_.frames >= 0 && framesRun_ >= options_.frames) running_ = false;
   return running_;
 }
@@ -286,6 +303,10 @@ int Application::run() {
   if (options_.screenshot && renderer_ && !renderer_->saveScreenshot(*options_.screenshot) && exitCode_ == 0)
     exitCode_ = 1;
   if (script_ && script_->failed() && exitCode_ == 0) exitCode_ = 1;
+  if (frameStats_ && !frameStats_->close()) {
+    log("Frame statistics cannot be written to " + *options_.frameStats);
+    if (exitCode_ == 0) exitCode_ = 1;
+  }
   stopping_.dispatch();
   return exitCode_;
 }

@@ -3,6 +3,7 @@
 // frames in a window and runs them free on the virtual clock when headless.
 // In a web page `run()` hands the frames to the browser and returns at once:
 // the application must outlive main.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace rt {
 class Renderer;
 class ScriptDriver;
 class FolderLock;
+class FrameStats;
 class SdlPlatform;
 
 class Application {
@@ -62,6 +64,9 @@ class Application {
   void setRunInBackground(bool on);
   bool runsInBackground() const { return runInBackground_; }
 
+  // The name of the screen shown, for the --frame-stats file.
+  void setScreenName(std::function<std::string()> name) { screenName_ = std::move(name); }
+
   // After the last frame, before SDL closes.
   Signal<>& stopping() { return stopping_; }
 
@@ -73,6 +78,8 @@ class Application {
 #endif
   bool startRenderer();
   bool startScript();
+  bool startFrameStats();
+  void recordFrame(double began, std::uint64_t drawnBefore);
 
   Options options_;
   std::string title_;
@@ -91,6 +98,8 @@ class Application {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<ScriptDriver> script_;
   std::unique_ptr<FolderLock> userDirLock_;
+  std::unique_ptr<FrameStats> frameStats_;
+  std::function<std::string()> screenName_;
   static Application* current_;
 };
 

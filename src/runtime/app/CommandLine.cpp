@@ -54,6 +54,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--script") {
       if (!value(v) || v.empty()) return fail("--script takes a file");
       r.options.script = v;
+    } else if (a == "--frame-stats") {
+      if (!value(v) || v.empty()) return fail("--frame-stats takes a file");
+      r.options.frameStats = v;
     } else if (a == "--renderer") {
       if (!value(v) || (v != "software" && v != "null" && v != "accelerated"))
         return fail("--renderer takes software, null or accelerated");
@@ -76,6 +79,8 @@ std::string usage(const std::string& program) {
          "  --script FILE         play the input lines in FILE (wait, tap, tap_leaf, drag, key,\n"
          "                        screenshot, quit); a bad line fails the run\n"
          "  --screenshot FILE     write the last frame to FILE as a PNG before exiting\n"
+         "  --frame-stats FILE    write one CSV line per frame to FILE: its work time in ms (without\n"
+         "                        the wait for the next frame), whether it drew, the screen shown\n"
          "  --user-dir DIR        keep settings and progress in DIR (default: the user's data folder)\n"
          "  --data-dir DIR        read the game's data from DIR (default: data beside the program)\n"
          "  --windowed            open a window (the default)\n"

@@ -16,6 +16,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::optional<std::string> screenshot;
   std::optional<std::string> script;
+  std::optional<std::string> frameStats;  // CSV of each frame's work time
   std::string renderer;  // "", "software" or "null"
 };
 

@@ -8,7 +8,8 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
   auto r = rt::parseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--user-dir", "u", "--data-dir",
-                                 "d", "--fullscreen", "--script", "s.txt", "--screenshot", "o.png"});
+                                 "d", "--fullscreen", "--script", "s.txt", "--screenshot", "o.png", "--frame-stats",
+                                 "f.csv"});
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 120);
@@ -18,6 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(r.options.fullscreen);
   EXPECT_EQ(r.options.script, "s.txt");
   EXPECT_EQ(r.options.screenshot, "o.png");
+  EXPECT_EQ(r.options.frameStats, "f.csv");
 }
 
 TEST(CommandLine, RefusesBadInput) {
@@ -31,6 +33,8 @@ TEST(CommandLine, RefusesBadInput) {
       {{"--user-dir", ""}, "--user-dir takes a folder"},
       {{"--data-dir", ""}, "--data-dir takes a folder"},
       {{"--script", ""}, "--script takes a file"},
+      {{"--frame-stats"}, "--frame-stats takes a file"},
+      {{"--frame-stats", ""}, "--frame-stats takes a file"},
       {{"--bogus"}, "unknown option --bogus"}};
   for (auto& [args, error] : bad) {
     auto r = rt::parseCommandLine(args);
@@ -44,7 +48,8 @@ TEST(CommandLine, TheHelpDescribesEveryOption) {
   const std::vector<std::vector<std::string>> options = {
       {"--headless"},   {"--frames", "3"},         {"--seed", "7"},        {"--script", "s.txt"},
       {"--screenshot", "o.png"}, {"--user-dir", "u"}, {"--data-dir", "d"},  {"--windowed"},
-      {"--fullscreen"}, {"--renderer", "null"},    {"--help"},             {"-h"}};
+      {"--fullscreen"}, {"--renderer", "null"},    {"--help"},             {"-h"},
+      {"--frame-stats", "f.csv"}};
   const std::string help = rt::usage("pogglewood");
   for (auto& args : options) {
     auto r = rt::parseCommandLine(args);
