@@ -65,11 +65,19 @@ std::shared_ptr<DecodeJob> ImageDecodeQueue::decode(std::string path, std::funct
   {
     std::lock_guard<std::mutex> hold(mutex_);
     queue_.push_back(job);
+#ifdef __EMSCRIPTEN__
+    if (!stepPosted_) {
+      stepPosted_ = true;
+      IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+      postToMainThread([this] { decodeNextOnMainThread(); });
+    }
+#else
     if (!worker_.joinable()) {
       // The decoders' one-time set-up happens here, not on two threads at once.
       IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
       worker_ = std::thread([this] { work(); });
     }
+#endif
   }
   wake_.notify_one();
   return job;
@@ -94,6 +102,23 @@ void ImageDecodeQueue::work() {
     doneSignal_.notify_all();
     finished(job);
   }
+}
+
+void ImageDecodeQueue::decodeNextOnMainThread() {
+  stepPosted_ = false;
+  if (stopping_ || queue_.empty()) return;
+  std::shared_ptr<DecodeJob> job = queue_.front();
+  queue_.pop_front();
+  job->result = decodeImageFile(job->path);
+  job->state = DecodeJob::State::Done;
+  if (!queue_.empty()) {
+    stepPosted_ = true;
+    postToMainThread([this] { decodeNextOnMainThread(); });  // the next file on the next frame
+  }
+  if (job->owner.expired() || !job->done) return;
+  job->state = DecodeJob::State::Taken;
+  auto done = std::move(job->done);
+  done(std::move(job->result));
 }
 
 void ImageDecodeQueue::finished(const std::shared_ptr<DecodeJob>& job) {

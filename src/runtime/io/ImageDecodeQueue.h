@@ -3,6 +3,8 @@
 // handed to its receiver on the main thread at the start of a later runtime
 // frame, and only while the receiver lives; a receiver that cannot wait takes
 // its result at once instead (decoded on the main thread when not yet begun).
+// Where there are no threads (a web page) the main thread decodes one file a
+// frame instead.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -52,6 +54,7 @@ class ImageDecodeQueue {
  private:
   ImageDecodeQueue() = default;
   void work();
+  void decodeNextOnMainThread();
   void finished(const std::shared_ptr<DecodeJob>& job);
   void dropJob(const std::shared_ptr<DecodeJob>& job);
 
@@ -62,6 +65,7 @@ class ImageDecodeQueue {
   std::shared_ptr<DecodeJob> running_;
   std::thread worker_;
   bool stopping_ = false;
+  bool stepPosted_ = false;
 };
 
 }  // namespace rt
