@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -96,22 +97,29 @@ void report(benchmark::State& st, double peakMb) {
 }
 
 // The game: headless for 300 frames, or in a window for 150 (five seconds at its 30 a second).
+// One untimed run, then each iteration's time from the launch to the clock that `shown` reads back.
+void timeRuns(benchmark::State& st, const std::vector<std::string>& args, const fs::path& out,
+              const std::function<std::optional<double>()>& shown, const char* failure) {
+  spawn(args, out);
+  double peak = 0;
+  for (auto _ : st) {
+    Run run = spawn(args, out);
+    std::optional<double> at = shown();
+    if (run.status != 0 || !at) return st.SkipWithError(failure);
+    st.SetIterationTime((*at - run.launchedMs) / 1000.0);
+    peak += run.peakMb;
+  }
+  report(st, peak);
+}
+
 void StartupToMainMenu(benchmark::State& st, bool window) {
   if (window && !hasDisplay()) return st.SkipWithError("no display");
   fs::path csv = workDir() / "frames.csv", out = workDir() / "game.txt";
   std::vector<std::string> args{POGGLEWOOD_PROGRAM, "--user-dir", (workDir() / "user").string(),
                                 "--frame-stats", csv.string(), "--frames", window ? "150" : "300"};
   if (!window) args.push_back("--headless");
-  spawn(args, out);  // a first start makes the user folder: the timed runs are a returning player's
-  double peak = 0;
-  for (auto _ : st) {
-    Run run = spawn(args, out);
-    std::optional<double> menu = mainMenuFrame(csv);
-    if (run.status != 0 || !menu) return st.SkipWithError("the game failed or never showed its main menu");
-    st.SetIterationTime((*menu - run.launchedMs) / 1000.0);
-    peak += run.peakMb;
-  }
-  report(st, peak);
+  // A first start makes the user folder: the timed runs are a returning player's.
+  timeRuns(st, args, out, [&] { return mainMenuFrame(csv); }, "the game failed or never showed its main menu");
 }
 
 // The minimal program: offscreen and dummy drivers for 300 frames, or a window for five seconds.
@@ -122,16 +130,7 @@ void BaselineFirstPresent(benchmark::State& st, const std::string& driver) {
   std::vector<std::string> args{SDL_BASELINE_PROGRAM};
   if (window) args.insert(args.end(), {"--seconds", "5"});
   else args.insert(args.end(), {"--driver", driver, "--frames", "300"});
-  spawn(args, out);
-  double peak = 0;
-  for (auto _ : st) {
-    Run run = spawn(args, out);
-    std::optional<double> present = firstPresent(out);
-    if (run.status != 0 || !present) return st.SkipWithError("the minimal program failed");
-    st.SetIterationTime((*present - run.launchedMs) / 1000.0);
-    peak += run.peakMb;
-  }
-  report(st, peak);
+  timeRuns(st, args, out, [&] { return firstPresent(out); }, "the minimal program failed");
 }
 
 }  // namespace

@@ -38,6 +38,15 @@ DecodeResult decodeImageFile(const std::string& path) {
 namespace {
 // Set once the queue has ended at exit; textures let go after it must not reach it.
 bool queueEnded = false;
+
+// Hands a decoded result to its receiver (main thread), unless it was taken or the receiver is gone.
+void deliver(const std::shared_ptr<DecodeJob>& job) {
+  if (job->state != DecodeJob::State::Done || job->owner.expired()) return;
+  job->state = DecodeJob::State::Taken;
+  auto done = std::move(job->done);
+  DecodeResult result = std::move(job->result);
+  if (done) done(std::move(result));
+}
 }  // namespace
 
 ImageDecodeQueue& ImageDecodeQueue::instance() {
@@ -115,21 +124,12 @@ void ImageDecodeQueue::decodeNextOnMainThread() {
     stepPosted_ = true;
     postToMainThread([this] { decodeNextOnMainThread(); });  // the next file on the next frame
   }
-  if (job->owner.expired() || !job->done) return;
-  job->state = DecodeJob::State::Taken;
-  auto done = std::move(job->done);
-  done(std::move(job->result));
+  deliver(job);
 }
 
 void ImageDecodeQueue::finished(const std::shared_ptr<DecodeJob>& job) {
   // The main thread hands it over; a job taken meanwhile is skipped there.
-  postToMainThread([job] {
-    if (job->state != DecodeJob::State::Done || job->owner.expired()) return;
-    job->state = DecodeJob::State::Taken;
-    auto done = std::move(job->done);
-    DecodeResult result = std::move(job->result);
-    if (done) done(std::move(result));
-  });
+  postToMainThread([job] { deliver(job); });
 }
 
 DecodeResult ImageDecodeQueue::take(const std::shared_ptr<DecodeJob>& job) {
