@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -19,12 +20,31 @@
 namespace rt {
 namespace {
 
+// Video is brought up once for the suite: bringing it up again after SDL_Quit in one process now and then
+// fails to reach the X server.
+class WindowScene : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!std::getenv("DISPLAY")) return;
+    videoUp_ = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (!videoUp_) error_ = SDL_GetError();
+  }
+  static void TearDownTestSuite() {
+    if (videoUp_) SDL_Quit();
+    videoUp_ = false;
+  }
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (ctest runs it under xvfb-run)";
+    ASSERT_TRUE(videoUp_) << error_;
+  }
+  static inline bool videoUp_ = false;
+  static inline std::string error_;
+};
+
 // Draws the demo scene in a real window with the accelerated renderer and compares what the window shows
 // with the software renderer's golden image. Needs a display: the suite runs it under xvfb-run (the
 // window_scene test); the test programs leave it out of their own list.
-TEST(WindowScene, TheWindowDrawsTheDemoScene) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (ctest runs it under xvfb-run)";
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+TEST_F(WindowScene, TheWindowDrawsTheDemoScene) {
   SDL_Window* window = SDL_CreateWindow("display", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1364, 768, 0);
   ASSERT_NE(window, nullptr) << SDL_GetError();
   {
@@ -83,14 +103,11 @@ TEST(WindowScene, TheWindowDrawsTheDemoScene) {
     EXPECT_EQ(off, 0) << "the window's frame is in " << actual;
   }
   SDL_DestroyWindow(window);
-  SDL_Quit();
 }
 
 // In a window smaller than the stage, atlas pages are uploaded shrunk once; they and pictures made at run time
 // still land where and as they should.
-TEST(WindowScene, AShrunkWindowDrawsShrunkPagesInPlace) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (ctest runs it under xvfb-run)";
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+TEST_F(WindowScene, AShrunkWindowDrawsShrunkPagesInPlace) {
   SDL_Window* window = SDL_CreateWindow("shrunk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 200, 100, 0);
   ASSERT_NE(window, nullptr) << SDL_GetError();
   auto path = std::filesystem::temp_directory_path() / ("shrunk-page-" + std::to_string(::getpid()) + ".png");
@@ -126,7 +143,6 @@ TEST(WindowScene, AShrunkWindowDrawsShrunkPagesInPlace) {
   }
   std::filesystem::remove(path);
   SDL_DestroyWindow(window);
-  SDL_Quit();
 }
 
 }  // namespace
