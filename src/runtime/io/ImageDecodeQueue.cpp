@@ -84,7 +84,10 @@ std::shared_ptr<DecodeJob> ImageDecodeQueue::decode(std::string path, std::funct
     if (!worker_.joinable()) {
       // The decoders' one-time set-up happens here, not on two threads at once.
       IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-      worker_ = std::thread([this] { work(); });
+      worker_ = std::thread([this] {
+        work();
+        SDL_TLSCleanup();  // SDL keeps this thread's error text, which it frees only for its own threads
+      });
     }
 #endif
   }

@@ -130,6 +130,13 @@ TEST_F(FileTextureTest, AnUnreadableFileIsReportedAndDrawsNothing) {
   ASSERT_TRUE(shortened);
   EXPECT_EQ(drawn(shortened), 0xFF000000u);
   EXPECT_TRUE(Log::instance().contains("short.png' could not be read"));
+  // The same failure met by the worker is reported when it is handed over.
+  std::ofstream(dir_ / "later.png", std::ios::binary) << bytes.substr(0, 40);
+  auto later = Texture::fromImageFile((dir_ / "later.png").string());
+  ASSERT_TRUE(later);
+  settle();
+  EXPECT_TRUE(Log::instance().contains("later.png' could not be read"));
+  EXPECT_EQ(drawn(later), 0xFF000000u);
   Log::instance().setCapture(false);
 }
 
