@@ -9,6 +9,11 @@
 
 namespace rt {
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+  for (auto& child : children_)
+    if (child->parent_ == this) child->parent_ = nullptr;
+}
+
 DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {
   return addChildAt(std::move(child), numChildren());
 }

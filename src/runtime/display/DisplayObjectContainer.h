@@ -8,6 +8,9 @@ namespace rt {
 
 class DisplayObjectContainer : public DisplayObject {
  public:
+  // Children that live on are left without a parent.
+  ~DisplayObjectContainer() override;
+
   // Adds on top; a child of another container leaves it first. Returns the child.
   DisplayObjectPtr addChild(DisplayObjectPtr child);
   // Adds at an index (clamped to 0..numChildren).

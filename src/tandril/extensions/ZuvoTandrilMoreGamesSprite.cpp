@@ -39,10 +39,7 @@ void ZuvoTandrilMoreGamesSprite::build() {
   _bgPicture = std::make_shared<rt::Image>(firstTexture(depositary, _bLandscape ? "AssetBg1" : "AssetBg2"));
   _bgPicture->setPosition((_bg->width() - _bgPicture->width()) / 2, (_bg->height() - _bgPicture->height()) / 2);
   _btnClose = std::make_shared<rt::Button>(close.empty() ? nullptr : close[0], "", close.size() > 1 ? close[1] : nullptr);
-  // The visible area's edges exist once the renderer does.
-  double right = addons.tandril() ? addons.right() : resolution.width;
-  double top = addons.tandril() ? addons.top() : 0;
-  _btnClose->setPosition(right - _btnClose->width() - 10, top + 10);
+  placeCloseButton();
   try {
     addChild(_bg);
     addChild(_bgPicture);
@@ -52,6 +49,12 @@ void ZuvoTandrilMoreGamesSprite::build() {
   }
 
   rt::LifeToken token = lifeToken();
+  if (rt::Renderer* renderer = rt::Renderer::current()) {
+    _viewPortRenderer = renderer;
+    _viewPortSlot = renderer->viewPortChanged().add([this, token] {
+      if (!token.expired()) placeCloseButton();
+    });
+  }
   auto& module = ZuvoTandrilMoreGamesModule::instance();
   if (module.initialized()) {
     buildGrid();
@@ -63,6 +66,15 @@ void ZuvoTandrilMoreGamesSprite::build() {
   _btnClose->addEventListener(rt::Button::TRIGGERED, [this, token](rt::Event&) {
     if (!token.expired()) handlerClose();
   });
+}
+
+// The button keeps to the visible area's top right corner, also after a resize.
+void ZuvoTandrilMoreGamesSprite::placeCloseButton() {
+  auto& addons = ZuvoTandrilGameFrameworkAddons::instance();
+  // The visible area's edges exist once the renderer does.
+  double right = addons.tandril() ? addons.right() : addons.resolution().width;
+  double top = addons.tandril() ? addons.top() : 0;
+  _btnClose->setPosition(right - _btnClose->width() - 10, top + 10);
 }
 
 void ZuvoTandrilMoreGamesSprite::buildGrid() {
@@ -100,6 +112,10 @@ void ZuvoTandrilMoreGamesSprite::handlerClose() {
 }
 
 void ZuvoTandrilMoreGamesSprite::onDispose() {
+  // A renderer that has gone took its signal with it.
+  if (_viewPortRenderer && _viewPortRenderer == rt::Renderer::current())
+    _viewPortRenderer->viewPortChanged().remove(_viewPortSlot);
+  _viewPortRenderer = nullptr;
   ZuvoTandrilMoreGamesModule::instance().removeEventListener(Events::MODULE_MOREGAMES_INITIALIZED, _idWaiting);
   _idWaiting = 0;
   if (_btnClose) _btnClose->removeEventListeners(rt::Button::TRIGGERED);

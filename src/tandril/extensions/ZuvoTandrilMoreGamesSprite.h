@@ -11,6 +11,7 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
+#include "runtime/render/Renderer.h"
 #include "tandril/extensions/ZuvoTandrilGameItemSprite.h"
 
 namespace tandril::extensions {
@@ -42,6 +43,7 @@ class ZuvoTandrilMoreGamesSprite : public rt::Sprite {
 
  private:
   void build();
+  void placeCloseButton();
   void buildGrid();
   void handlerClose();
 
@@ -51,6 +53,8 @@ class ZuvoTandrilMoreGamesSprite : public rt::Sprite {
   rt::ButtonPtr _btnClose;
   std::vector<GameItemSpritePtr> _arrItems;
   rt::ListenerId _idWaiting = 0;
+  rt::Renderer* _viewPortRenderer = nullptr;
+  rt::SlotId _viewPortSlot = 0;
 };
 
 using MoreGamesSpritePtr = std::shared_ptr<ZuvoTandrilMoreGamesSprite>;

@@ -50,6 +50,20 @@ TEST(DisplayTree, ChildOrderAddAtIndexAndRemoval) {
   EXPECT_EQ(box->parent(), other.get());
 }
 
+TEST(DisplayTree, AChildOutlivingItsContainerIsLeftWithoutAParent) {
+  auto kept = std::make_shared<Quad>(1, 1);
+  {
+    auto box = std::make_shared<Sprite>();
+    box->addChild(kept);
+  }
+  EXPECT_EQ(kept->parent(), nullptr);
+  kept->removeFromParent();
+  auto other = std::make_shared<Sprite>();
+  other->addChild(kept);  // would reach the destroyed container otherwise
+  EXPECT_EQ(kept->parent(), other.get());
+  EXPECT_EQ(other->numChildren(), 1);
+}
+
 TEST(DisplayTree, DisposeRunsOnceOverTheSubtreeAndExpiresLifeTokens) {
   auto root = std::make_shared<Sprite>();
   auto child = std::make_shared<Sprite>();
