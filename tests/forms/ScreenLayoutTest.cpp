@@ -1,13 +1,14 @@
 // Where the level screen and level selection put their elements on windows of
 // several shapes, in both editions: everything inside the visible area, no text
 // or level item under a button, level numbers inside their badges; and edge
-// anchors that follow a resize of an open screen.
+// anchors that follow a resize of an open screen, the more-games close button among them.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "ZuvoTandrilGameFrameworkAddons.h"
 #include "forms/GameLevelForm.h"
+#include "forms/GameMoreGamesForm.h"
 #include "forms/GameSelectLevelForm.h"
 #include "support/GameScreens.h"
 #include "support/TestLevelState.h"
@@ -213,6 +214,24 @@ TEST(ScreenResize, EdgeAnchoredElementsFollowTheNewEdgesOfAnOpenScreen) {
   EXPECT_EQ(grid->scaleX(), 1);
   EXPECT_EQ(grid->x(), 0);
   EXPECT_EQ(grid->y(), 0);
+}
+
+// The more-games content is no form, yet its close button keeps to the visible top right corner too.
+TEST(ScreenResize, TheMoreGamesCloseButtonFollowsTheVisibleCorner) {
+  GameScreens s("game_kids", "Desktop", [](rt::FakePlatform& p) { resizeWindow(p, 1024, 768); });
+  s.open("more_games");
+  s.settle();
+  auto form = s.top<forms::GameMoreGamesForm>();
+  ASSERT_NE(form, nullptr);
+  ASSERT_NE(form->moreGames(), nullptr);
+  auto& close = *form->moreGames()->closeButton();
+  for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{1600, 600}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    resizeWindow(*s.g.h.platform, w, h);
+    rt::Rectangle area = visibleArea();
+    EXPECT_DOUBLE_EQ(close.x() + close.width(), area.x + area.width - 10);
+    EXPECT_DOUBLE_EQ(close.y(), area.y + 10);
+  }
 }
 
 // A closed screen no longer listens: resizing after it closed leaves its elements alone.
