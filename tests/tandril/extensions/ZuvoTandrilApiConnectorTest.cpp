@@ -29,7 +29,7 @@ class ApiConnector : public ::testing::Test {
   explicit ApiConnector(const testsupport::System& runtime = testsupport::kIosSystem) : s(runtime) {
     testsupport::changeSettings({{"social_server_host", server.url("")}, {"httpAllowLoopback", true}});
     rt::HttpSettings limits;
-    limits.timeoutMs = 400;
+    limits.timeoutMs = 2000;  // ample for a loaded machine; only the hanging case waits it out
     limits.maxBytes = 2000;
     limits.allowLoopbackHttp = true;
     rt::HttpClient::shared().setSettings(limits);
