@@ -4,7 +4,8 @@ from artlib import (Doc, round_button, icon, rect, circle, path, sky, cloud, hil
                     OUTLINE, SW, RED, RED_SHADE, WOOD, WOOD_LIGHT, WOOD_GRAIN, CREAM, CREAM_SHADE, GRASS,
                     GRASS_DARK)
 
-TILE = (170, 130)
+# The card behind a game's icon; the icon covers its top 140 x 140.
+TILE = (150, 164)
 CLOSE = 96
 
 
@@ -36,11 +37,11 @@ def close_button(pressed):
 
 
 def tile():
-    """The card behind a game's icon."""
+    """The card behind a game's icon, lighter where the icon lies."""
     w, h = TILE
     d = Doc(w, h)
-    d.add(rect(6, 8, w - 8, h - 8, 20, OUTLINE, sw=0, extra='opacity="0.25" filter="%s"' % d.blur(3)))
-    d.add(rect(2, 2, w - 8, h - 8, 20, d.lin(CREAM, CREAM_SHADE), SW))
+    d.add(rect(2, 2, w - 4, h - 4, 18, d.lin(CREAM, CREAM_SHADE), SW))
+    d.add(rect(5, 5, w - 10, w - 10, 12, "#FFFFFF", sw=0, extra='opacity="0.55"'))
     return d
 
 
@@ -87,7 +88,7 @@ def symbols():
         "AssetBg1": {"kind": "clip", "width": BOARD_W, "height": BOARD_H, "frames": ["AssetBg1/bg.svg"]},
         "AssetBg2": {"kind": "clip", "width": 768, "height": 1364, "frames": ["AssetBg2/bg.svg"]},
         "AssetCloseButton": {"kind": "button", "frames": ["AssetCloseButton/up.svg", "AssetCloseButton/down.svg"]},
-        "AssetItem": {"kind": "clip", "frames": ["AssetItem/tile.svg"]},
+        "AssetItem": {"kind": "clip", "width": TILE[0], "height": TILE[1], "frames": ["AssetItem/tile.svg"]},
         "AssetNew": {"kind": "clip", "frames": ["AssetNew/badge.svg"]},
     }
     return svgs, manifests
