@@ -36,16 +36,19 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 # The link of a page: the shell page, the preloaded data it loads (data.js), the browser's fetch, the persistent
-# user folder; no threads. A self-built SDL2 needs the two library functions below, which its own port would
-# pull in (cmake/web/library_funcs.json). HTML minification crashes in this emscripten version.
+# user folder and its lock (folderlock.js reads userfiles.js's folder name, so it comes after); no threads. A
+# self-built SDL2 needs the two library functions below, which its own port would pull in
+# (cmake/web/library_funcs.json). HTML minification crashes in this emscripten version.
 function(pogglewood_web_page target)
   set(shell ${CMAKE_SOURCE_DIR}/app/web/shell.html)
+  set(web ${CMAKE_SOURCE_DIR}/src/runtime/web)
   set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${POGGLEWOOD_WEB_DIR}
-    LINK_DEPENDS "${shell};${CMAKE_SOURCE_DIR}/src/runtime/web/userfiles.js;${CMAKE_SOURCE_DIR}/app/web/pogglewood-page.js")
+    LINK_DEPENDS "${shell};${web}/userfiles.js;${web}/folderlock.js;${CMAKE_SOURCE_DIR}/app/web/pogglewood-page.js")
   target_link_options(${target} PRIVATE
     --shell-file ${shell}
     # SHELL: keeps each "--pre-js" with its file (repeated options are otherwise merged).
-    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/runtime/web/userfiles.js"
+    "SHELL:--pre-js ${web}/userfiles.js"
+    "SHELL:--pre-js ${web}/folderlock.js"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/pogglewood-page.js"
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=8388608
     -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1 -sMINIFY_HTML=0 -sMAX_WEBGL_VERSION=2

@@ -1,7 +1,7 @@
 // Both editions' web pages in Chromium: the start through the portal engine,
 // the main menu without console errors, a level won through real pointer
-// input, a save that survives a reload, and pictures that match the native
-// software renderer's.
+// input, a save that survives a reload, one page of an edition at a time,
+// and pictures that match the native software renderer's.
 //
 // Settings (environment): POGGLEWOOD_WEB_DIR, the folder of the built pages
 // (build/web/web); POGGLEWOOD_NATIVE, the native program for the reference
@@ -78,7 +78,11 @@ after(async () => {
 // A page of one edition in a context of its own (or a given one). `engine`
 // says what the portal's asset server answers: "served" the verified engine,
 // "tampered" the same file with one byte changed, "missing" not found.
-async function openGame(edition, { engine = "missing", context = null, webgl = true, query = "" } = {}) {
+// Pages of one context share their storage and locks, as tabs of one browser.
+async function openGame(
+  edition,
+  { engine = "missing", context = null, webgl = true, webLocks = true, query = "" } = {},
+) {
   const ctx = context || (await browser.newContext({ viewport: { width: 1364, height: 768 }, deviceScaleFactor: 1 }));
   const engineRequests = [];
   const outsideRequests = [];
@@ -108,7 +112,7 @@ async function openGame(edition, { engine = "missing", context = null, webgl = t
       errors.push(m.text());
   });
   page.on("pageerror", (e) => errors.push(String(e)));
-  await page.addInitScript((noWebgl) => {
+  await page.addInitScript(({ noWebgl, noWebLocks }) => {
     window.openedUrls = [];
     window.open = (url) => {
       window.openedUrls.push(String(url));
@@ -120,7 +124,9 @@ async function openGame(edition, { engine = "missing", context = null, webgl = t
         return /webgl/.test(type) ? null : getContext.call(this, type, ...rest);
       };
     }
-  }, !webgl);
+    // As on an insecure origin, which has no navigator.locks.
+    if (noWebLocks) delete Navigator.prototype.locks;
+  }, { noWebgl: !webgl, noWebLocks: !webLocks });
   await page.goto(`${server.origin}/${pages[edition]}${query}`);
   const game = {
     page,
@@ -347,6 +353,46 @@ describe("the web pages", () => {
       // No engine confirms the navigation: the portal's home page with the game's campaign.
       assert.match(opened[0], /^https:\/\/quorvane\.example\/\?utm_campaign=pogglewood&/);
       assert.ok(!game.log.some((l) => MAIN_MENU.test(l)));
+    } finally {
+      await game.close();
+    }
+  });
+
+  test("a second page of an edition does not start until the first is closed, while the other edition starts", async () => {
+    const ctx = await browser.newContext({ viewport: { width: 1364, height: 768 }, deviceScaleFactor: 1 });
+    try {
+      const first = await openGame("full", { context: ctx });
+      await first.waitForLog(MAIN_MENU);
+      const second = await openGame("full", { context: ctx });
+      await second.waitForLog(/^Another instance is using the user folder \/save\/pogglewood; exiting$/);
+      // The other edition starts beside them; by its main menu the second page would long have begun.
+      const kids = await openGame("kids", { context: ctx });
+      await kids.waitForLog(MAIN_MENU);
+      assert.ok(!kids.log.some((l) => /Another instance|not locked/.test(l)), kids.log.join("\n"));
+      // No start-up banner, so main never ran, and the player reads why instead of a blank canvas.
+      assert.ok(!second.log.some((l) => /^system /.test(l) || MAIN_MENU.test(l)), second.log.join("\n"));
+      assert.ok(await second.page.locator("canvas").isHidden());
+      assert.match(await second.page.locator("body").innerText(), /already open in another tab or window/);
+      for (const game of [first, second, kids]) assert.deepEqual(game.errors, []);
+
+      await first.page.close();
+      second.log.length = 0;
+      await second.page.reload();
+      await second.waitForLog(MAIN_MENU);
+      assert.ok(await second.page.locator("canvas").isVisible());
+      assert.ok(!second.log.some((l) => /Another instance|not locked/.test(l)), second.log.join("\n"));
+      assert.deepEqual(second.errors, []);
+    } finally {
+      await ctx.close();
+    }
+  });
+
+  test("a page without the Web Locks API starts with its user folder unlocked", async () => {
+    const game = await openGame("full", { webLocks: false });
+    try {
+      await game.waitForLog(MAIN_MENU);
+      assert.ok(game.log.includes("User folder not locked: the browser has no Web Locks API"), game.log.join("\n"));
+      assert.deepEqual(game.errors, []);
     } finally {
       await game.close();
     }
