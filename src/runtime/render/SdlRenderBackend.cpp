@@ -140,9 +140,16 @@ int SdlRenderBackend::scaled(const TextureSource& source, int pixels) const {
   return std::max(1, static_cast<int>(std::lround(pixels * textureScale_)));
 }
 
+double SdlRenderBackend::uploadScaleFor(double drawScale) {
+  // Rounded up to an eighth: a window dragged to a new size re-uploads (and reads
+  // its pages from their files again) only when the scale crosses a step.
+  if (!(drawScale > 0) || drawScale >= 1) return 1;
+  return std::min(1.0, std::ceil(drawScale * 8) / 8);
+}
+
 void SdlRenderBackend::setDrawScale(double scale) {
   // Only a window: headless frames and bitmaps are drawn at full size, pixel for pixel.
-  double next = window_ && scale > 0 && scale < 1 ? scale : 1;
+  double next = window_ ? uploadScaleFor(scale) : 1;
   if (next == textureScale_) return;
   textureScale_ = next;
   ++generation_;  // every texture is uploaded again at the new size

@@ -43,8 +43,11 @@ class SdlRenderBackend : public RenderBackend {
   std::shared_ptr<BitmapData> readPixels() override;
   void deviceReset() override { ++generation_; }
   void prepare(TextureSource& texture) override { textureFor(texture); }
-  // A window shrunk below the stage's size keeps its textures shrunk as well.
+  // A window shrunk below the stage's size keeps its textures shrunk as well,
+  // to the upload scale of its draw scale.
   void setDrawScale(double scale) override;
+  // The scale atlas pages are uploaded at for a draw scale: never below it, at most 1.
+  static double uploadScaleFor(double drawScale);
   void setClip(const Rectangle* clip) override;
   void setErrorChecking(bool on) override { errorChecking_ = on; }
 

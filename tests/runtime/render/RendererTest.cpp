@@ -11,6 +11,7 @@
 #include "runtime/render/NullRenderBackend.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SdlRenderBackend.h"
+#include "runtime/render/SdlRenderBackend.h"
 #include "runtime/render/StatsDisplay.h"
 
 namespace rt {
@@ -351,6 +352,20 @@ TEST(NativeStage, ExactFitStretchesTheContentOverTheOutput) {
   Point p = stage.outputToStage(100, 50);
   EXPECT_DOUBLE_EQ(p.x, 50);
   EXPECT_DOUBLE_EQ(p.y, 50);
+}
+
+// A window dragged through nearby sizes keeps one upload scale, so its pages are
+// not read and uploaded again on every step; shrunk pages are never smaller than drawn.
+TEST(Renderer, UploadScalesChangeOnlyInStepsAndNeverBelowTheDrawScale) {
+  double dragged = SdlRenderBackend::uploadScaleFor(0.701);
+  for (double s = 0.701; s <= 0.75; s += 0.007) EXPECT_EQ(SdlRenderBackend::uploadScaleFor(s), dragged) << s;
+  for (double s = 0.01; s < 1; s += 0.013) {
+    double up = SdlRenderBackend::uploadScaleFor(s);
+    EXPECT_GE(up, s);
+    EXPECT_LT(up, s + 0.125 + 1e-9) << s;
+  }
+  const double fullSize[] = {1, 1.5, 0, -1, 0.95};
+  for (double s : fullSize) EXPECT_EQ(SdlRenderBackend::uploadScaleFor(s), 1) << s;
 }
 
 }  // namespace
